@@ -1,3 +1,4 @@
+#include "data/Tools.h"
 #include "platform/FileIo.h"
 #include "platform/services/Paths.h"
 #include "support/TestSupport.h"
@@ -70,7 +71,7 @@ std::string PrivacyProblem(const std::string& folder)
 {
     if (folder.size() < 2 || folder.back() != '/')
         return "does not end with the separator: " + folder;
-    struct stat st{};
+    struct stat st {};
     if (::lstat(folder.substr(0, folder.size() - 1).c_str(), &st) != 0)
         return "missing: " + folder;
     if (S_ISLNK(st.st_mode))
@@ -108,6 +109,31 @@ TEST(SystemPathsTest, ProgramFolderIsTheFolderOfThisTestProgram)
     EXPECT_TRUE(PathFromUtf8(folder).is_absolute()) << folder;
     EXPECT_TRUE(fs::is_regular_file(PathFromUtf8(folder + kTestProgram))) << folder;
 }
+
+#ifndef _WIN32
+// The launcher of an installation for all users names the user's own program folder.
+TEST(SystemPathsTest, LauncherMayNameTheProgramFolder)
+{
+    const std::string executableFolder = SystemPaths().ProgramFolder();
+    const struct {
+        const char* what;
+        const char* value;
+        std::string expected;
+    } rows[] = {
+        {"absolute, separator added", "/home/anna/.local/share/ortavi", "/home/anna/.local/share/ortavi/"},
+        {"absolute with separator", "/srv/ortavi/", "/srv/ortavi/"},
+        {"relative is ignored", "share/ortavi", executableFolder},
+        {"empty is ignored", "", executableFolder},
+    };
+    for (const auto& row : rows) {
+        ::setenv("ORTAVI_PROGRAM_FOLDER", row.value, 1);
+        EXPECT_EQ(SystemPaths().ProgramFolder(), row.expected) << row.what;
+        EXPECT_EQ(ProgramFilePath("users.dat"), row.expected + "users.dat") << row.what;
+    }
+    ::unsetenv("ORTAVI_PROGRAM_FOLDER");
+    EXPECT_EQ(SystemPaths().ProgramFolder(), executableFolder);
+}
+#endif
 
 #ifndef _WIN32
 // The temporary folder is found once per process, so each row runs in a fresh one: it

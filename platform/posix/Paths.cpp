@@ -2,6 +2,7 @@
 
 #include "platform/TempFolder.h"
 
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -19,9 +20,18 @@ std::string ExecutableFolder()
 }
 
 class PosixPaths final : public Paths {
-public:
+  public:
     std::string ProgramFolder() const override
     {
+        // Installed for all users, the executable's folder is not the user's to write in:
+        // the launcher then names a folder of the user's own, where users.dat, settings.ini
+        // and ortavi.ini go and the shipped files are linked. Only an absolute folder counts.
+        if (const char* own = std::getenv("ORTAVI_PROGRAM_FOLDER"); own != nullptr && own[0] == '/') {
+            std::string folder = own;
+            if (folder.back() != '/')
+                folder += '/';
+            return folder;
+        }
         static const std::string folder = ExecutableFolder();
         return folder;
     }
