@@ -17,7 +17,11 @@ void ReportUncaught(const char* what)
 }
 } // namespace
 
-OrtaviApplication::OrtaviApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+OrtaviApplication::OrtaviApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral(ORTAVI_APP_ID));
+}
 
 bool OrtaviApplication::notify(QObject* receiver, QEvent* event)
 {
