@@ -5,6 +5,7 @@
 #include "platform/widgets/BorderlessWindow.h"
 #include "platform/widgets/ColorButton.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/PictureWhenShown.h"
 
 #include <QLabel>
 
@@ -30,7 +31,7 @@ TMe::TMe(QWidget* parent) : QDialog(parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(25, 16, 288, 444);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/picture-window")));
+    SetPictureWhenShown(Image1, QStringLiteral(":/picture-window"));
 
     dxfColorButton1 =
         PlaceColorButton(this, "dxfColorButton1", QStringLiteral("Симпатично"), {109, 472, 120, 32},

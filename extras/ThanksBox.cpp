@@ -6,6 +6,7 @@
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Shell.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/PictureWhenShown.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -59,7 +60,7 @@ QLabel* Picture(QWidget* parent, const char* name, const char* resource, QRect p
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
-    label->setPixmap(QPixmap(QLatin1String(resource)));
+    SetPictureWhenShown(label, QLatin1String(resource));
     label->setScaledContents(true);
     return label;
 }

@@ -154,9 +154,19 @@ TEST_F(AboutWindowsTest, TheCornerButtonShowsAndHidesTheHiddenLineAndPictures)
     EXPECT_EQ(thanks.SpeedButton3->size(), QSize(5, 5));
     EXPECT_EQ(thanks.SpeedButton3->geometry().bottomLeft(), QPoint(0, thanks.height() - 1));
 
+    EXPECT_FALSE(thanks.Image1->pixmap().isNull());
+
     QTest::mouseClick(thanks.SpeedButton3, Qt::LeftButton);
     for (QWidget* w : hidden)
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    // The pictures are decoded when first shown; each must have arrived by now.
+    for (QWidget* w : hidden) {
+        auto* picture = qobject_cast<QLabel*>(w);
+        ASSERT_NE(picture, nullptr);
+        if (w != thanks.Label20) {
+            EXPECT_FALSE(picture->pixmap().isNull()) << w->objectName().toStdString();
+        }
+    }
     QTest::mouseClick(thanks.SpeedButton3, Qt::LeftButton);
     for (QWidget* w : hidden)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();

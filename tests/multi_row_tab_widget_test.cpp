@@ -64,4 +64,17 @@ TEST_F(MultiRowTabWidgetTest, ClickingATabShowsItsPageAndBringsItsRowNextToThePa
     EXPECT_NE(tabs.tabRect(0).top(), bottomRowTop) << "the first row went round to the top";
 }
 
+TEST_F(MultiRowTabWidgetTest, AnotherFontMeasuresTheCaptionsAgain)
+{
+    const int rowsBefore = tabs.rowCount();
+    QFont big = tabs.font();
+    big.setPixelSize(tabs.fontMetrics().height() * 3 / 2);
+    tabs.setFont(big);
+
+    EXPECT_GT(tabs.rowCount(), rowsBefore);
+    for (int i = 0; i < tabs.count(); ++i)
+        EXPECT_GE(tabs.tabRect(i).width(), tabs.fontMetrics().horizontalAdvance(tabs.tabText(i)))
+            << tabs.tabText(i).toStdString();
+}
+
 } // namespace

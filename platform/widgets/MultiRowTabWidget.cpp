@@ -96,8 +96,10 @@ void MultiRowTabWidget::layOutTabs()
     // Fill the rows left to right; a tab that does not fit opens the next row.
     QVector<int> rowStart;
     int x = 0;
+    for (int i = int(captionWidths_.size()); i < n; ++i)
+        captionWidths_ << fontMetrics().horizontalAdvance(captions_[i]);
     for (int i = 0; i < n; ++i) {
-        const int w = fontMetrics().horizontalAdvance(captions_[i]) + 2 * kTabPaddingX;
+        const int w = captionWidths_[i] + 2 * kTabPaddingX;
         if (rowStart.isEmpty() || (x > 0 && x + w > room)) {
             rowStart << i;
             x = 0;
@@ -210,6 +212,8 @@ void MultiRowTabWidget::resizeEvent(QResizeEvent* event)
 void MultiRowTabWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        captionWidths_.clear();
         layOutTabs();
+    }
 }

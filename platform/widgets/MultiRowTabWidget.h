@@ -49,6 +49,9 @@ private:
 
     QStackedWidget* stack_;
     QStringList captions_;
+    // Caption widths in the current font: a window adds its pages one by one, and each
+    // addition lays out every tab again.
+    QVector<int> captionWidths_;
     QVector<int> rowOf_;
     QVector<QRect> flowRects_; // x, width and flow row (as y) of each tab, before the rows turn
     QVector<QRect> tabRects_;

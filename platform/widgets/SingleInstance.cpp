@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QWidget>
 
 #ifdef Q_OS_UNIX
@@ -46,8 +45,16 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::ServerName(const QString& key)
 {
+    // A plain loop rather than a regular expression: this runs at every start, and the
+    // expression engine would be loaded for it alone.
     QString safeKey = key;
-    safeKey.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    for (QChar& c : safeKey) {
+        const char16_t u = c.unicode();
+        const bool kept = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                          u == '.' || u == '_' || u == '-';
+        if (!kept)
+            c = u'_';
+    }
 #ifdef Q_OS_UNIX
     const QString name = QStringLiteral("%1-%2").arg(safeKey).arg(::getuid());
     // The runtime folder belongs to the user alone, so no one else can put a socket there
