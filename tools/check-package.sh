@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the packages (.tar.gz and .deb) and checks them as a user would meet them: the
+# installed layout under a scratch prefix, the desktop entry and the AppStream metainfo (with
+# Debian's validators), the .deb's dependencies, and the installed launcher starting the
+# program with a program folder of the user's own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/deps.sh
+ortavi_need package
+
+cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DORTAVI_BUILD_TESTS=OFF
+cmake --build build-pkg
+(cd build-pkg && cpack)
+
+id=org.example.ortavi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/prefix"
+cmake --install build-pkg --prefix "$prefix" >/dev/null
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+echo "== Installed layout"
+program="$prefix/lib/ortavi"
+expected=(bin/ortavi lib/ortavi/Ortavi lib/ortavi/libKVL.so lib/ortavi/Prikol.dat lib/ortavi/names.dat
+          lib/ortavi/help.chm lib/ortavi/ReadMe.Txt
+          share/applications/$id.desktop share/metainfo/$id.metainfo.xml)
+for sign in Oven Telets Twins Rak Lev Deva Vesi Scorpion Strelets Kozerog Vodoley Ribi; do
+    expected+=("lib/ortavi/Data/$sign.dat")
+done
+for size in 16 22 24 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+    [ -s "$prefix/$file" ] || fail "missing from the installation: $file"
+done
+[ -x "$prefix/bin/ortavi" ] && [ -x "$program/Ortavi" ] || fail "launcher or program not executable"
+# (Outputs are caught whole: grep -q leaving early would break the pipe under pipefail.)
+dynamic=$(readelf -d "$program/Ortavi")
+grep -q 'R.*PATH.*\[\$ORIGIN\]' <<<"$dynamic" || fail "Ortavi does not look for KVL beside itself"
+libraries=$(ldd "$program/Ortavi")
+grep -q "libKVL.so => $program/libKVL.so" <<<"$libraries" || fail "Ortavi does not load the installed KVL"
+echo "${#expected[@]} files in place"
+
+echo "== Desktop entry and metainfo"
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+
+echo "== The launcher starts the program in the user's own folder"
+home="$scratch/home"
+mkdir -p "$home" "$scratch/tmp"
+mkdir -m 0700 "$scratch/runtime"
+run() {
+    env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+        ORTAVI_REPORT_SHOWN=1 timeout 60 "$prefix/bin/ortavi"
+}
+first=$(run) || fail "the installed program failed"
+grep -q '^shown ' <<<"$first" || fail "the installed program did not show its main window"
+run >/dev/null || fail "the second start failed"
+own="$home/.local/share/ortavi"
+[ -f "$own/ortavi.ini" ] || fail "ortavi.ini was not written to $own"
+grep -qx $'Mach=2\r\\?' "$own/ortavi.ini" || fail "ortavi.ini did not count the two starts"
+for name in Data Prikol.dat names.dat help.chm ReadMe.Txt; do
+    [ "$(readlink -f "$own/$name")" = "$(readlink -f "$program/$name")" ] || fail "$own/$name does not lead to the installed $name"
+done
+[ ! -e "$program/ortavi.ini" ] || fail "the program wrote into the installed folder"
+echo "ortavi.ini in $own; the shipped files linked there"
+
+echo "== Packages"
+deb=$(ls build-pkg/ortavi_*.deb)
+tgz=$(ls build-pkg/ortavi-*.tar.gz)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-comic-neue fonts-sil-andika fonts-liberation; do
+    grep -q "\b$pkg\b" <<<"$depends" || fail "the .deb does not depend on $pkg"
+done
+! grep -q -- '-dev\b' <<<"$depends" || fail "the .deb depends on a development package"
+dpkg-deb -c "$deb" > "$scratch/deb.txt"
+tar -tzf "$tgz" > "$scratch/tgz.txt"
+for file in "${expected[@]}"; do
+    grep -q " \./usr/$file\$" "$scratch/deb.txt" || fail "the .deb has no /usr/$file"
+    grep -q "^ortavi-[^/]*/$file\$" "$scratch/tgz.txt" || fail "the .tar.gz has no $file at its top"
+done
+ls -l "$deb" "$tgz"
+echo "Packages checked"
