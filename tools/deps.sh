@@ -10,7 +10,11 @@ ORTAVI_PKGS_test="$ORTAVI_PKGS_build googletest libgtest-dev libbenchmark-dev"
 # comes with qt6-base-dev).
 ORTAVI_PKGS_test="$ORTAVI_PKGS_test dbus-daemon"
 ORTAVI_PKGS_bench="$ORTAVI_PKGS_build xvfb python3"
-ORTAVI_PKGS_ci="$ORTAVI_PKGS_test $ORTAVI_PKGS_bench clang libclang-rt-14-dev llvm g++-mingw-w64-x86-64-posix wine wine64"
+ORTAVI_PKGS_fuzz="cmake ninja-build clang libclang-rt-14-dev llvm"
+# Packages and desktop integration: dpkg-shlibdeps (dpkg-dev, file) finds the .deb's
+# library dependencies; the desktop entry and the metainfo are checked with Debian's own tools.
+ORTAVI_PKGS_package="$ORTAVI_PKGS_build dpkg-dev file desktop-file-utils appstream"
+ORTAVI_PKGS_ci="$ORTAVI_PKGS_test $ORTAVI_PKGS_bench $ORTAVI_PKGS_fuzz $ORTAVI_PKGS_package g++-mingw-w64-x86-64-posix wine wine64"
 
 ortavi_need() {
     local var="ORTAVI_PKGS_$1" missing=()
