@@ -4,6 +4,7 @@
 #include "app/MenuStyle.h"
 #include "platform/qt/Application.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QAction>
 #include <QLabel>
@@ -117,7 +118,7 @@ const MenuRow kMenuRows[] = {
 
 QIcon Picture(const char* name)
 {
-    return QIcon(QPixmap(QStringLiteral(":/menu/%1.png").arg(QLatin1String(name))));
+    return QIcon(ReadPicture(QStringLiteral(":/menu/%1.png").arg(QLatin1String(name))));
 }
 
 } // namespace

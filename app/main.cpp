@@ -25,6 +25,7 @@
 #include "platform/widgets/FormRoller.h"
 #include "platform/widgets/FormTopmost.h"
 #include "platform/widgets/Hints.h"
+#include "platform/widgets/Pictures.h"
 #include "platform/widgets/ShowHideAnimation.h"
 #include "platform/widgets/SingleInstance.h"
 #include "profiles/MainWindowTargets.h"
@@ -174,7 +175,7 @@ static void LoadPictures()
     if (QApplication::windowIcon().availableSizes().isEmpty()) {
         QIcon icon;
         for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            icon.addFile(QStringLiteral(":/icon/%1").arg(size), QSize(size, size));
+            icon.addPixmap(ReadPicture(QStringLiteral(":/icon/%1").arg(size)));
         QApplication::setWindowIcon(icon);
     }
 }
@@ -397,7 +398,7 @@ void TForm1::FormCreate()
 {
     WriteLaunchData();
     Label6->setText(DateText(CurrentClock().Now(), true));
-    BackgroundTile = QPixmap(QStringLiteral(":/bitmap"));
+    BackgroundTile = ReadPicture(QStringLiteral(":/bitmap"));
     ApplySettings();
     HintService::Instance().setHintPause(100);
     raise();

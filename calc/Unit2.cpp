@@ -13,6 +13,7 @@
 #include "platform/services/Shell.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Hints.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QLabel>
 
@@ -61,7 +62,7 @@ Tresult::Tresult(QWidget* parent) : QDialog(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(280, 70, 36, 51);
     Image1->setAlignment(Qt::AlignCenter);
-    const QPixmap picture(QStringLiteral(":/result-picture"));
+    const QPixmap picture = ReadPicture(QStringLiteral(":/result-picture"));
     if (!picture.isNull())
         Image1->setPixmap(picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 

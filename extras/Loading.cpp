@@ -4,6 +4,7 @@
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/GradientProgressBar.h"
 #include "platform/widgets/Label3D.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -44,7 +45,7 @@ TLOADD::TLOADD(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
     Image1 = new QLabel(panel);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(224, 8, 33, 33);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/splash-picture")));
+    Image1->setPixmap(ReadPicture(QStringLiteral(":/splash-picture")));
 
     Label1 = new QLabel(QStringLiteral("Гружусь!!!"), panel);
     Label1->setObjectName(QStringLiteral("Label1"));

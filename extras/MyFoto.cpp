@@ -5,7 +5,7 @@
 #include "platform/widgets/BorderlessWindow.h"
 #include "platform/widgets/ColorButton.h"
 #include "platform/widgets/FlatButton.h"
-#include "platform/widgets/PictureWhenShown.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QLabel>
 

@@ -6,7 +6,7 @@
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Shell.h"
 #include "platform/widgets/FlatButton.h"
-#include "platform/widgets/PictureWhenShown.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QFrame>
 #include <QLabel>
