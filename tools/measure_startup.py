@@ -3,7 +3,9 @@
 
 Each program is started in turn, several times, under Xvfb (a display of its own unless
 DISPLAY is already set). Time is from just before the start to the first paint of the main
-window, as the program reports it; memory is the peak resident set size of the process.
+window, as the program reports it; memory is the peak resident set size of the process. The
+processor time (user and system, until the process ends just after that paint) is shown
+beside them: on a busy machine it moves less than the wall-clock time.
 
 Usage: python3 tools/measure_startup.py [--runs N] [--build BUILD_FOLDER]
 """
@@ -45,7 +47,7 @@ def run_once(program, cwd, env):
     _, status, usage = os.wait4(process.pid, 0)
     if shown is None or status != 0:
         raise RuntimeError(f"{program} did not report its window (exit status {status})")
-    return (shown - start) / 1e6, usage.ru_maxrss / 1024.0
+    return (shown - start) / 1e6, usage.ru_maxrss / 1024.0, (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
 def main():
@@ -88,24 +90,28 @@ def main():
         programs["Ortavi"] = ortavi
 
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", ORTAVI_REPORT_SHOWN="1")
-        results = {name: ([], []) for name in programs}
+        results = {name: ([], [], []) for name in programs}
         run_once(programs["Ortavi"], program_folder, env)  # warm the file cache for both
         run_once(programs["bare window"], program_folder, env)
         for _ in range(args.runs):
             for name, path in programs.items():
-                ms, mib = run_once(path, program_folder, env)
+                ms, mib, cpu = run_once(path, program_folder, env)
                 results[name][0].append(ms)
                 results[name][1].append(mib)
+                results[name][2].append(cpu)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
         if server is not None:
             server.terminate()
             server.wait()
 
-    median = {name: (statistics.median(t), statistics.median(m)) for name, (t, m) in results.items()}
-    print(f"{args.runs} runs each, medians")
+    median = {name: (statistics.median(t), statistics.median(m)) for name, (t, m, _) in results.items()}
+    print(f"{args.runs} runs each, medians (min-max)")
     for name, (ms, mib) in median.items():
-        print(f"  {name:12s} first window shown {ms:7.1f} ms   peak memory {mib:6.1f} MiB")
+        times, memory, cpu = results[name]
+        print(f"  {name:12s} first window shown {ms:7.1f} ms ({min(times):.1f}-{max(times):.1f})"
+              f"   peak memory {mib:6.1f} MiB ({min(memory):.1f}-{max(memory):.1f})"
+              f"   processor time to exit {statistics.median(cpu):6.1f} ms")
     ortavi, bare = median["Ortavi"], median["bare window"]
     print(f"  ratio        time {ortavi[0] / bare[0]:.2f}x   memory {ortavi[1] / bare[1]:.2f}x")
 
