@@ -8,15 +8,15 @@ cd "$(dirname "$0")/.."
 source tools/deps.sh
 ortavi_need package
 
-cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DORTAVI_BUILD_TESTS=OFF
-cmake --build build-pkg
-(cd build-pkg && cpack)
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORTAVI_BUILD_TESTS=OFF
+cmake --build build-release
+(cd build-release && cpack)
 
 id=org.example.ortavi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
-cmake --install build-pkg --prefix "$prefix" >/dev/null
+cmake --install build-release --prefix "$prefix" >/dev/null
 
 fail() { echo "check-package: $*" >&2; exit 1; }
 
@@ -67,8 +67,8 @@ done
 echo "ortavi.ini in $own; the shipped files linked there"
 
 echo "== Packages"
-deb=$(ls build-pkg/ortavi_*.deb)
-tgz=$(ls build-pkg/ortavi-*.tar.gz)
+deb=$(ls build-release/ortavi_*.deb)
+tgz=$(ls build-release/ortavi-*.tar.gz)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-comic-neue fonts-sil-andika fonts-liberation; do

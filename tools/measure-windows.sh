@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
-ortavi_need bench
+ortavi_need test
 
 build=${ORTAVI_WINBENCH_BUILD:-build-winbench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORTAVI_BUILD_TESTS=ON -DORTAVI_BUILD_BENCHMARKS=ON >/dev/null
