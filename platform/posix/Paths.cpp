@@ -20,7 +20,7 @@ std::string ExecutableFolder()
 }
 
 class PosixPaths final : public Paths {
-  public:
+public:
     std::string ProgramFolder() const override
     {
         // Installed for all users, the executable's folder is not the user's to write in:

@@ -13,11 +13,7 @@
 #include "support/QtTestSupport.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QSlider>
 #include <QTimer>
 
 #include <algorithm>
@@ -143,14 +139,7 @@ int main(int argc, char** argv)
     // The main window owns the windows it opens and holds the person they show.
     TForm1 form;
     Form1 = &form;
-    const auto birth = DaysBefore(env.clock.Now(), 10000);
-    form.Edit2->setText(QStringLiteral("Иван"));
-    form.Edit1->setText(QString::number(static_cast<unsigned>(birth.day())));
-    form.ComboBox1->setCurrentIndex(static_cast<int>(static_cast<unsigned>(birth.month())) - 1);
-    form.Edit3->setText(QString::number(static_cast<int>(birth.year())));
-    form.TrackBar2->setValue(180);
-    form.TrackBar1->setValue(80);
-    form.CheckBox1->setChecked(true);
+    FillIvan(form, env.clock);
 
     // The result window is the long-lived one the main window fills; the diagnosis, chart
     // and horoscope open from it.

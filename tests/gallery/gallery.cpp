@@ -3,51 +3,49 @@
 #include "app/Version.h"
 #include "app/main.h"
 #include "calc/Analyz.h"
+#include "calc/PersonInput.h"
 #include "calc/Unit2.h"
 #include "chart/aboutbio.h"
 #include "data/Horo.h"
 #include "extras/Loading.h"
-#include "nameday/NameDayForm.h"
 #include "extras/MyFoto.h"
+#include "extras/PhraseFile.h"
 #include "extras/SysUnit.h"
 #include "extras/Thanks.h"
 #include "extras/ThanksBox.h"
 #include "extras/Timer.h"
 #include "extras/TipOfTheDay.h"
-#include "extras/PhraseFile.h"
 #include "extras/Uarclock.h"
 #include "extras/aboutmenu.h"
+#include "nameday/NameDayForm.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtServices.h"
 #include "platform/services/Memory.h"
 #include "platform/services/OsVersion.h"
 #include "platform/widgets/DrumTimer.h"
-#include "platform/widgets/ScrollingCredits.h"
-#include "tools/DataFileBuilder.h"
-#include "calc/PersonInput.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtServices.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/GradientProgressBar.h"
 #include "platform/widgets/Label3D.h"
+#include "platform/widgets/MultiRowTabWidget.h"
+#include "platform/widgets/ScrollingCredits.h"
 #include "profiles/OpenForm.h"
 #include "profiles/Options.h"
 #include "profiles/ProfileStore.h"
-#include "platform/widgets/MultiRowTabWidget.h"
 #include "support/NameDaysFixture.h"
 #include "support/QtTestSupport.h"
+#include "tools/DataFileBuilder.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
-#include <QSlider>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -89,7 +87,8 @@ void SaveWithMenu(TForm1& form, QMenu& menu, QAction* highlighted, const char* n
     form.show();
     QApplication::processEvents();
     if (QAction* barItem = menu.menuAction(); form.menuBar()->actions().contains(barItem))
-        QTest::mouseClick(form.menuBar(), Qt::LeftButton, {}, form.menuBar()->actionGeometry(barItem).center());
+        QTest::mouseClick(form.menuBar(), Qt::LeftButton, {},
+                          form.menuBar()->actionGeometry(barItem).center());
     else
         menu.popup(form.mapToGlobal(QPoint(120, 90)));
     QApplication::processEvents();
@@ -114,19 +113,6 @@ void SaveWithMenu(TForm1& form, QMenu& menu, QAction* highlighted, const char* n
     }
 }
 
-// Ivan of the worked example: born 10000 days before the gallery's today.
-void FillIvan(TForm1& form, const Clock& clock)
-{
-    const auto birth = DaysBefore(clock.Now(), 10000);
-    form.Edit2->setText(QStringLiteral("Иван"));
-    form.Edit1->setText(QString::number(static_cast<unsigned>(birth.day())));
-    form.ComboBox1->setCurrentIndex(static_cast<int>(static_cast<unsigned>(birth.month())) - 1);
-    form.Edit3->setText(QString::number(static_cast<int>(birth.year())));
-    form.TrackBar2->setValue(180);
-    form.TrackBar1->setValue(80);
-    form.CheckBox1->setChecked(true);
-}
-
 // A sign file of the gallery's own for Ivan's sign, the Lion: enough text to fill every page.
 const char* const kLionSource =
     "Знак\tЛев\n"
@@ -142,15 +128,18 @@ const char* const kLionSource =
     "Дни\tвоскресенье\n"
     "Неудачи\tсуббота\n"
     "Страны\tИталия, Франция, Румыния, Чехия, Ливан\n"
-    "Знак\tОгненный знак, которым управляет Солнце. Львы щедры, горды и любят быть на виду; им нужно, чтобы их "
+    "Знак\tОгненный знак, которым управляет Солнце. Львы щедры, горды и любят быть на виду; им нужно, чтобы "
+    "их "
     "ценили, и они умеют платить за это теплом и верностью.\n"
     "Личность\tЛев - прирождённый руководитель. Он открыт, великодушен и прям, не терпит мелочности и скуки. "
     "В любом деле ему важно признание: похвала вдохновляет Льва больше, чем деньги. Он легко берёт на себя "
     "ответственность за других и редко отступает от задуманного.\n"
-    "Психосексуальная\tДля Льва любовь - это праздник и сцена. Он ухаживает красиво и с размахом и ждёт того же "
+    "Психосексуальная\tДля Льва любовь - это праздник и сцена. Он ухаживает красиво и с размахом и ждёт того "
+    "же "
     "в ответ.\n"
     "Маневры\tЛев любит широкие жесты: подарки, сюрпризы, поездки. Внимание к мелочам ему даётся труднее.\n"
-    "Здоровье\tСердце и спина - главные заботы Льва. Ему полезны движение на свежем воздухе и умеренность во всём.\n"
+    "Здоровье\tСердце и спина - главные заботы Льва. Ему полезны движение на свежем воздухе и умеренность во "
+    "всём.\n"
     "Удовлетворить\tВосхищайтесь им открыто и искренне, и Лев ответит вам тем же.\n"
     "Плюсы\tщедрость, благородство, смелость, верность, энергия, оптимизм, умение вести за собой\n"
     "Минусы\tтщеславие, властность, упрямство, нетерпимость к критике, любовь к роскоши\n"
@@ -168,15 +157,22 @@ const char* const kLionSource =
 const char* const kNameDays =
     "1 января\tАглаида, Арис, Григорий, Евтихий, Илья, Полиевкт, Пров, Тимофей, Трифон, Фессалоникия\n"
     "17 января\tАгав, Акила, Александр, Алфей, Амплий, Ананий, Андроник, Анисим, Апеллий, Аполлос, Аристарх, "
-    "Аристовул, Артем, Артемий, Архип, Архипп, Асинкрит, Афанасий, Ахаик, Варнава, Гай, Денис, Евод, Евстафий, "
-    "Епафродит, Епенет, Ераст, Ерм, Ермий, Ефим, Ефимия, Зина, Зосима, Иосиф, Иродион, Карп, Кварт, Кесарь, Кифа, "
-    "Климент, Кондратий, Крискент, Лин, Лука, Лукий, Марк, Наркисс, Никанор, Николай, Олимп, Онисифор, Онуфрий, "
-    "Пармен, Патров, Прохор, Пуд, Родион, Руф, Семен, Сила, Сильван, Сосипатр, Сосфен, Стахий, Степан, Терентий, "
-    "Тертий, Тимон, Тимофей, Тит, Тихик, Трофим, Увеликий, Урван, Фаддей, Феоктист, Филимон, Филипп, Филолог, "
+    "Аристовул, Артем, Артемий, Архип, Архипп, Асинкрит, Афанасий, Ахаик, Варнава, Гай, Денис, Евод, "
+    "Евстафий, "
+    "Епафродит, Епенет, Ераст, Ерм, Ермий, Ефим, Ефимия, Зина, Зосима, Иосиф, Иродион, Карп, Кварт, Кесарь, "
+    "Кифа, "
+    "Климент, Кондратий, Крискент, Лин, Лука, Лукий, Марк, Наркисс, Никанор, Николай, Олимп, Онисифор, "
+    "Онуфрий, "
+    "Пармен, Патров, Прохор, Пуд, Родион, Руф, Семен, Сила, Сильван, Сосипатр, Сосфен, Стахий, Степан, "
+    "Терентий, "
+    "Тертий, Тимон, Тимофей, Тит, Тихик, Трофим, Увеликий, Урван, Фаддей, Феоктист, Филимон, Филипп, "
+    "Филолог, "
     "Флегонт, Фортунат, Хрисанф, Юст, Ясон\n"
-    "7 мая\tАлексей, Валентин, Евсевий, Елизавета, Иннокентий, Леонтий, Лонгин, Лука, Неон, Николай, Пасикрат, "
+    "7 мая\tАлексей, Валентин, Евсевий, Елизавета, Иннокентий, Леонтий, Лонгин, Лука, Неон, Николай, "
+    "Пасикрат, "
     "Савва, Станислав, Фома, Хрониктий\n"
-    "11 декабря\tАндрей, Анна, Даниил, Евсевий, Ерофей, Иринарх, Константин, Никифор, Рафаил, Сергей, Сократ, "
+    "11 декабря\tАндрей, Анна, Даниил, Евсевий, Ерофей, Иринарх, Константин, Никифор, Рафаил, Сергей, "
+    "Сократ, "
     "Тимофей, Фома, Харитон\n"
     "12 декабря\tАвив, Акакий, Даниил, Денис, Констанция, Нектарий, Николай, Парамон, Питирун, Урван, Федр, "
     "Филумен\n";
@@ -286,7 +282,8 @@ void SaveShippedContent(WindowTestEnvironment& env)
 {
     const std::filesystem::path built = ORTAVI_PROGRAM_FOLDER;
     std::filesystem::copy(built / "Data", env.folder / "Data",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     for (const char* file : {"Prikol.dat", "names.dat"})
         std::filesystem::copy_file(built / file, env.folder / file,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -344,7 +341,9 @@ int main(int argc, char** argv)
     FillIvan(form, env.clock);
     Save(form, "main-filled");
 
-    env.onModal = [](QDialog& dialog) { Save(dialog, dialog.objectName() == QLatin1String("result") ? "result" : "diagnosis"); };
+    env.onModal = [](QDialog& dialog) {
+        Save(dialog, dialog.objectName() == QLatin1String("result") ? "result" : "diagnosis");
+    };
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
     QTest::mouseClick(resultWindow.SpeedButton2, Qt::LeftButton);
     result = nullptr;

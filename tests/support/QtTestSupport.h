@@ -12,6 +12,7 @@
 #include <vector>
 
 class QDialog;
+class TForm1;
 
 // A shell that only writes down what it was asked to open.
 class RecordingShell final : public Shell {
@@ -57,3 +58,7 @@ private:
     std::unique_ptr<class QtClipboard> clipboard_;
     std::filesystem::path previousFolder_;
 };
+
+// Ivan of the worked example, typed into the main window: born 10000 days before the clock's
+// today, 180 cm, 80 kg, male.
+void FillIvan(TForm1& form, const Clock& clock);
