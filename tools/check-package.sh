@@ -50,19 +50,25 @@ echo "== The launcher starts the program in the user's own folder"
 home="$scratch/home"
 mkdir -p "$home" "$scratch/tmp"
 mkdir -m 0700 "$scratch/runtime"
+# run [NAME=VALUE...]: starts the installed launcher in a clean environment, plus those.
 run() {
-    env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
-        ORTAVI_REPORT_SHOWN=1 timeout 60 "$prefix/bin/ortavi"
+    (cd "$scratch" && env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime" \
+        QT_QPA_PLATFORM=offscreen ORTAVI_REPORT_SHOWN=1 "$@" timeout 60 "$prefix/bin/ortavi")
 }
+starts() { grep -qx "Mach=$2"$'\r\\?' "$1/ortavi.ini"; }
 first=$(run) || fail "the installed program failed"
 grep -q '^shown ' <<<"$first" || fail "the installed program did not show its main window"
 run >/dev/null || fail "the second start failed"
 own="$home/.local/share/ortavi"
-[ -f "$own/ortavi.ini" ] || fail "ortavi.ini was not written to $own"
-grep -qx $'Mach=2\r\\?' "$own/ortavi.ini" || fail "ortavi.ini did not count the two starts"
+starts "$own" 2 || fail "$own/ortavi.ini did not count the two starts"
 for name in Data Prikol.dat names.dat help.chm ReadMe.Txt; do
     [ "$(readlink -f "$own/$name")" = "$(readlink -f "$program/$name")" ] || fail "$own/$name does not lead to the installed $name"
 done
+run XDG_DATA_HOME="$scratch/data" >/dev/null || fail "the start with XDG_DATA_HOME failed"
+starts "$scratch/data/ortavi" 1 || fail "XDG_DATA_HOME was not followed"
+# A relative XDG_DATA_HOME is ignored: the start counts in the usual folder.
+run XDG_DATA_HOME=data >/dev/null || fail "the start with a relative XDG_DATA_HOME failed"
+starts "$own" 3 || fail "a relative XDG_DATA_HOME was not ignored"
 [ ! -e "$program/ortavi.ini" ] || fail "the program wrote into the installed folder"
 echo "ortavi.ini in $own; the shipped files linked there"
 
