@@ -8,5 +8,5 @@ ortavi_need bench
 
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORTAVI_BUILD_TESTS=OFF
 # ortavi_content: Ortavi starts over its shipped data files (the name days are decoded at start-up).
-cmake --build build-release --target Ortavi bare_window ortavi-scramble ortavi_content
+cmake --build build-release --target Ortavi bare_window ortavi_content
 python3 tools/measure_startup.py --build build-release "$@"

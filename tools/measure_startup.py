@@ -80,13 +80,9 @@ def main():
         if os.path.isdir(os.path.join(build_folder, "Data")):
             shutil.copytree(os.path.join(build_folder, "Data"), os.path.join(program_folder, "Data"))
         if not os.path.exists(os.path.join(program_folder, "names.dat")):
-            # The window of name days reads it at start-up; without it an error box would
-            # stop the start. A day of names stands in until the build makes the real file.
-            source = os.path.join(folder, "names.txt")
-            with open(source, "w", encoding="utf-8") as out:
-                out.write("1 января\tАнна, Иван\n")
-            subprocess.run([os.path.join(build_folder, "tools", "ortavi-scramble"), "--key", "ZEBROLM", source,
-                            os.path.join(program_folder, "names.dat")], check=True)
+            # Without the real calendar the name-day window would start lighter than it does
+            # for a user, or stop the start with an error box: no figure is better than that.
+            sys.exit(f"{build_folder} has no names.dat: build the ortavi_content target first")
         programs["Ortavi"] = ortavi
 
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", ORTAVI_REPORT_SHOWN="1")
