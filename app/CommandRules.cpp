@@ -1,5 +1,21 @@
 #include "app/CommandRules.h"
 
+#include "platform/services/Shell.h"
+
+void OpenHelp()
+{
+    Shell& shell = CurrentShell();
+    if (!shell.Open(CommandText::kHelpFile, Shell::Show::Maximized))
+        shell.Open(CommandText::kHelpPages);
+}
+
+void OpenLicence()
+{
+    Shell& shell = CurrentShell();
+    if (!shell.Open(CommandText::kLicenceFile))
+        shell.Open(CommandText::kLicencePage);
+}
+
 std::vector<std::string> SplitOnBlanks(std::string_view text)
 {
     std::vector<std::string> words;

@@ -46,12 +46,12 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::SpeedButton3Click()
 {
-    CurrentShell().Open(CommandText::kHelpFile, Shell::Show::Maximized);
+    OpenHelp();
 }
 
 void TForm1::ReadMe1Click()
 {
-    CurrentShell().Open(CommandText::kLicenceFile);
+    OpenLicence();
 }
 
 void TForm1::N15Click()

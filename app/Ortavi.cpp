@@ -11,7 +11,8 @@
 int main(int argc, char** argv)
 {
     OrtaviApplication app(argc, argv);
-    InstallFontSubstitutes();
+    InstallQtTranslation();
+    InstallFonts();
     QtServices services;
 
     // A second start only brings the running program to the front.

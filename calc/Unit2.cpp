@@ -1,5 +1,6 @@
 #include "calc/Unit2.h"
 
+#include "app/CommandRules.h"
 #include "app/Version.h"
 #include "app/main.h"
 #include "calc/Analyz.h"
@@ -10,7 +11,6 @@
 #include "platform/qt/Locale.h"
 #include "platform/qt/Modal.h"
 #include "platform/qt/WindowLayout.h"
-#include "platform/services/Shell.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Hints.h"
 #include "platform/widgets/Pictures.h"
@@ -100,7 +100,7 @@ void Tresult::SpeedButton2Click()
 
 void Tresult::SpeedButton3Click()
 {
-    CurrentShell().Open("help.chm", Shell::Show::Maximized);
+    OpenHelp();
 }
 
 void Tresult::SpeedButton4Click()

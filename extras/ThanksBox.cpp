@@ -35,7 +35,7 @@ const ThanksLine kLines[] = {
     {7, "проекту mingw-w64 - за сборку для Windows;"},
     {8, "проекту Wine - за то, что эту сборку можно проверить,"},
     {9, "не покидая Linux. Загляните к ним:"},
-    {10, "создателям шрифтов Comic Neue, Andika и Liberation -"},
+    {10, "создателям шрифтов Comic Relief и Liberation -"},
     {11, "за буквы, которыми написано всё, что вы видите;"},
     {12, "сообществу Python - за скрипт, что рисует картинки;"},
     {13, "сообществу Git - за бережно хранимую историю правок;"},
@@ -157,6 +157,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
     SpeedButton3 = new FlatButton(this);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setGeometry(0, height() - 5, 5, 5);
+    SpeedButton3->setAccessibleName(QStringLiteral("Сюрприз"));
     connect(SpeedButton3, &FlatButton::clicked, this, Guarded([this] { SpeedButton3Click(); }));
 }
 

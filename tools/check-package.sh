@@ -23,11 +23,16 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 echo "== Installed layout"
 program="$prefix/lib/ortavi"
 expected=(bin/ortavi lib/ortavi/Ortavi lib/ortavi/libKVL.so lib/ortavi/Prikol.dat lib/ortavi/names.dat
-          lib/ortavi/help.chm lib/ortavi/ReadMe.Txt
+          lib/ortavi/help.chm lib/ortavi/ReadMe.Txt lib/ortavi/ComicRelief-OFL.txt
           share/applications/$id.desktop share/metainfo/$id.metainfo.xml)
 for sign in Oven Telets Twins Rak Lev Deva Vesi Scorpion Strelets Kozerog Vodoley Ribi; do
     expected+=("lib/ortavi/Data/$sign.dat")
 done
+# The help as HTML pages, for desktops with no program for help.chm.
+for page in index main results formulas biorhythms diagnosis horoscope namedays profiles options extras about; do
+    expected+=("lib/ortavi/help/$page.html")
+done
+expected+=(lib/ortavi/help/style.css)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -40,6 +45,11 @@ dynamic=$(readelf -d "$program/Ortavi")
 grep -q 'R.*PATH.*\[\$ORIGIN\]' <<<"$dynamic" || fail "Ortavi does not look for KVL beside itself"
 libraries=$(ldd "$program/Ortavi")
 grep -q "libKVL.so => $program/libKVL.so" <<<"$libraries" || fail "Ortavi does not load the installed KVL"
+# Qt's Russian translation and the Comic Relief typeface are in the program's resources, not
+# beside it.
+resources=$(strings -a "$program/Ortavi")
+grep -q 'qtbase_ru\.qm' <<<"$resources" || fail "Ortavi does not carry Qt's Russian translation"
+grep -q 'ComicRelief-Bold\.ttf' <<<"$resources" || fail "Ortavi does not carry the Comic Relief font"
 echo "${#expected[@]} files in place"
 
 echo "== Desktop entry and metainfo"
@@ -61,7 +71,7 @@ grep -q '^shown ' <<<"$first" || fail "the installed program did not show its ma
 run >/dev/null || fail "the second start failed"
 own="$home/.local/share/ortavi"
 starts "$own" 2 || fail "$own/ortavi.ini did not count the two starts"
-for name in Data Prikol.dat names.dat help.chm ReadMe.Txt; do
+for name in Data Prikol.dat names.dat help.chm help ReadMe.Txt; do
     [ "$(readlink -f "$own/$name")" = "$(readlink -f "$program/$name")" ] || fail "$own/$name does not lead to the installed $name"
 done
 run XDG_DATA_HOME="$scratch/data" >/dev/null || fail "the start with XDG_DATA_HOME failed"
@@ -77,8 +87,12 @@ deb=$(ls build-release/ortavi_*.deb)
 tgz=$(ls build-release/ortavi-*.tar.gz)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-comic-neue fonts-sil-andika fonts-liberation; do
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
     grep -q "\b$pkg\b" <<<"$depends" || fail "the .deb does not depend on $pkg"
+done
+# The «Comic Sans MS» stand-in is carried by the program itself.
+for pkg in fonts-comic-neue fonts-sil-andika; do
+    ! grep -q "\b$pkg\b" <<<"$depends" || fail "the .deb still depends on $pkg"
 done
 ! grep -q -- '-dev\b' <<<"$depends" || fail "the .deb depends on a development package"
 dpkg-deb -c "$deb" > "$scratch/deb.txt"

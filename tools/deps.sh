@@ -1,10 +1,13 @@
 # Sourced by the build scripts: installs the Debian packages a step needs, when missing.
 # Usage: ortavi_need build|test|bench|ci
 
-# The fonts stand in for the Windows ones the windows name: Comic Neue and Andika (its
-# Cyrillic) for Comic Sans MS, Liberation Sans for Arial and MS Sans Serif.
-# fp-utils brings chmcmd, which compiles help.chm.
-ORTAVI_PKGS_build="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-comic-neue fonts-sil-andika fonts-liberation fp-utils"
+# Liberation Sans stands in for the Windows fonts Arial and MS Sans Serif that the windows name.
+# The program carries its own stand-in for Comic Sans MS, Comic Relief: npm fetches it
+# (tools/fonts/package.json) and fontTools merges its subsets; it also carries Qt's Russian
+# translation (qt6-translations-l10n). fp-utils brings chmcmd, which compiles help.chm.
+# "command:npm" is the npm command: Node.js installed from elsewhere brings its own npm and
+# conflicts with Debian's npm package, so Debian's is installed only where no npm is found.
+ORTAVI_PKGS_build="cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fp-utils qt6-translations-l10n python3-fonttools command:npm"
 ORTAVI_PKGS_test="$ORTAVI_PKGS_build googletest libgtest-dev libbenchmark-dev"
 # The power test runs a private D-Bus with a stand-in for logind (Qt's D-Bus module itself
 # comes with qt6-base-dev).
@@ -19,6 +22,9 @@ ORTAVI_PKGS_ci="$ORTAVI_PKGS_test $ORTAVI_PKGS_bench $ORTAVI_PKGS_fuzz $ORTAVI_P
 ortavi_need() {
     local var="ORTAVI_PKGS_$1" missing=()
     for pkg in ${!var}; do
+        case $pkg in
+            command:*) command -v "${pkg#command:}" >/dev/null 2>&1 || missing+=("${pkg#command:}"); continue ;;
+        esac
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
     done
     if [ ${#missing[@]} -gt 0 ]; then

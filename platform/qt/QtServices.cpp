@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include "platform/qt/Application.h"
+#include "platform/qt/DesktopHandlers.h"
 #include "platform/services/CdDrives.h"
 #include "platform/services/Power.h"
 #include "platform/services/Processes.h"
@@ -13,6 +14,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -79,15 +85,31 @@ void QtDialogs::Beep()
     QApplication::beep();
 }
 
-void QtShell::Open(const std::string& target, Show)
+bool QtShell::Open(const std::string& target, Show show)
 {
-    // A maximized first window is the opened program's own business on Linux; the desktop
-    // gives no way to ask for it.
     const QString text = Q(target);
-    const QUrl url = text.contains(QLatin1Char(':')) && !QFileInfo(text).isAbsolute()
-                         ? QUrl(text)
-                         : QUrl::fromLocalFile(QFileInfo(QDir::current(), text).absoluteFilePath());
-    QDesktopServices::openUrl(url);
+    const bool address = text.contains(QLatin1Char(':')) && !QFileInfo(text).isAbsolute();
+    const QString path = address ? QString() : QFileInfo(QDir::current(), text).absoluteFilePath();
+#ifdef Q_OS_WIN
+    // ShellExecute can ask the opened program for a maximized first window (help.chm), and
+    // tells when no program is associated with the document.
+    const std::wstring file = (address ? text : QDir::toNativeSeparators(path)).toStdWString();
+    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr,
+                                                                show == Show::Maximized ? SW_SHOWMAXIMIZED
+                                                                                        : SW_SHOWNORMAL));
+    return result > 32;
+#else
+    // A maximized first window is the opened program's own business outside Windows; the
+    // desktop gives no way to ask for it.
+    (void)show;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // xdg-open is started whether or not a program opens the file: ask the desktop's lists
+    // first, so that a type without a program (help.chm on most Linux desktops) reports false.
+    if (!address && !DesktopHasProgramFor(path))
+        return false;
+#endif
+    return QDesktopServices::openUrl(address ? QUrl(text) : QUrl::fromLocalFile(path));
+#endif
 }
 
 void QtClipboard::SetText(const std::string& utf8)

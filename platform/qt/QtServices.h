@@ -25,9 +25,11 @@ public:
 // The information box, built but not shown.
 std::unique_ptr<QMessageBox> MakeInformationBox(const std::string& text);
 
+// Documents open through the desktop: ShellExecute on Windows (which maximizes on request),
+// xdg-open and the like elsewhere, after the desktop's lists tell that a program opens the file.
 class QtShell final : public Shell {
 public:
-    void Open(const std::string& target, Show show) override;
+    bool Open(const std::string& target, Show show) override;
 };
 
 class QtClipboard final : public Clipboard {

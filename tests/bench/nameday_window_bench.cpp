@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
+    InstallQtTranslation();
+    InstallFonts();
     benchmark::Initialize(&argc, argv);
     const auto folder =
         std::filesystem::temp_directory_path() / ("ortavi-nameday-bench-" + std::to_string(::getpid()));

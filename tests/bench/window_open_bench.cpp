@@ -130,7 +130,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_standardMessages = qInstallMessageHandler(QuietAboutMasks);
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
+    InstallQtTranslation();
+    InstallFonts();
 
     WindowTestEnvironment env(At(2026, 12, 11, 14, 25, 54));
     CopyProgramData(env.folder.Path());

@@ -8,20 +8,25 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 class QDialog;
 class TForm1;
 
-// A shell that only writes down what it was asked to open.
+// A shell that only writes down what it was asked to open; the targets in `unopened` have no
+// program to open them.
 class RecordingShell final : public Shell {
 public:
     explicit RecordingShell(EventLog& log) : log_(log) {}
-    void Open(const std::string& target, Show show) override
+    bool Open(const std::string& target, Show show) override
     {
         log_.push_back("open:" + target + (show == Show::Maximized ? " maximized" : ""));
+        return unopened.count(target) == 0;
     }
+
+    std::set<std::string> unopened;
 
 private:
     EventLog& log_;
@@ -50,6 +55,7 @@ public:
     std::string ProgramFile(const char* name) const;
     // The answers to the questions to come, in order; No when they run out.
     std::deque<bool>& answers() { return dialogs_.answers; }
+    RecordingShell& shell() { return shell_; }
 
 private:
     ScriptedDialogs dialogs_;
