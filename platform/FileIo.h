@@ -58,8 +58,13 @@ inline std::string File::ReadAll()
 }
 
 // Moves `from` over `to` in one step: a reader sees either the old `to` or the whole new
-// one, never a mixture. Raises IoError naming `to`.
+// one, never a mixture. A read-only `to` is refused, as Windows refuses it; the new file
+// keeps the permissions of the one it replaces. Raises IoError naming `to`.
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Deletes the file; one that is not there is no error. A read-only file is refused, as
+// Windows refuses it. Raises IoError naming the file.
+void RemoveFile(const std::filesystem::path& path);
 
 // The readable Russian text of a system error, as the error box shows it.
 std::string IoErrorText(int code, const std::filesystem::path& path);

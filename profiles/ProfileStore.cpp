@@ -49,9 +49,7 @@ void ReplaceUsersFile(const std::vector<ProfileRecord>& records)
     const fs::path users = UsersPath();
     if (records.empty()) {
         Step("remove", kUsersFileName);
-        std::error_code ec;
-        if (!fs::remove(users, ec) && ec)
-            throw IoError(ec.value(), IoErrorText(ec.value(), users));
+        RemoveFile(users);
         return;
     }
 

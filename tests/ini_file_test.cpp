@@ -266,4 +266,39 @@ TEST(IniFileFailureTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
     }
 }
 
+TEST(IniFileFailureTest, AReadOnlyFileIsReportedAndKeptAsItWas)
+{
+    TempDir dir;
+    const fs::path target = dir / "settings.ini";
+    const std::string old = "[Main]\r\nLeft=1\r\n";
+    WriteBytes(target, old);
+    fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const auto before = Listing(dir.Path());
+    try {
+        IniFile(Utf8FromPath(target)).WriteString("Main", "Left", "2");
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), ("Unable to write to " + Utf8FromPath(target)).c_str());
+    }
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(Listing(dir.Path()), before) << "no temporary file is left";
+}
+
+#ifndef _WIN32
+TEST(IniFileFailureTest, ARewrittenFileKeepsItsPermissions)
+{
+    TempDir dir;
+    const fs::path target = dir / "settings.ini";
+    WriteBytes(target, "[Main]\r\nLeft=1\r\n");
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read;
+    fs::permissions(target, shared);
+    IniFile(Utf8FromPath(target)).WriteString("Main", "Left", "2");
+    EXPECT_EQ(fs::status(target).permissions(), shared);
+    EXPECT_EQ(ReadBytes(target), "[Main]\r\nLeft=2\r\n");
+}
+#endif
+
 } // namespace

@@ -455,7 +455,35 @@ TEST_F(ProfileStoreFaultTest, AFailureAtAnyStepKeepsAWholeSetAndShowsOneMessage)
     }
 }
 
+TEST_F(ProfileStoreFaultTest, AReadOnlyUsersFileIsNeverReplacedNorDeleted)
+{
+    for (const Change& change : Changes()) {
+        if (change.before.empty())
+            continue;
+        SCOPED_TRACE(change.name);
+        Start(change);
+        fs::permissions(Users(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        EXPECT_FALSE(change.run(dialogs));
+        fs::permissions(Users(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(FileBytes(Users()), Bytes(change.before));
+        EXPECT_EQ(log.empty() ? std::string() : log.back(), std::string("message:") + change.failure);
+        EXPECT_FALSE(fs::exists(Temp()));
+    }
+}
+
 #ifndef _WIN32
+TEST_F(ProfileStoreTest, ARewrittenUsersFileKeepsItsPermissions)
+{
+    Given({Person("Анна")});
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read;
+    fs::permissions(Users(), shared);
+    ASSERT_EQ(StoreProfile(Person("Борис", 'M'), dialogs), SaveOutcome::Saved);
+    EXPECT_EQ(fs::status(Users()).permissions(), shared);
+    EXPECT_EQ(FileBytes(Users()), Bytes({Person("Анна"), Person("Борис", 'M')}));
+}
+
 TEST_F(ProfileStoreFaultTest, AProgramKilledAtAnyStepLeavesAWholeSet)
 {
     for (const Change& change : Changes()) {

@@ -146,8 +146,41 @@ void File::Close()
         Fail(errno, path_);
 }
 
+namespace {
+// Replacing or deleting a file needs only the folder's permission, so either would quietly
+// undo a file the user made read-only. Windows refuses both; so do we, also for root, who may
+// write anywhere: a file without any write permission is read-only as its owner meant it.
+bool ReadOnly(const std::filesystem::path& path, const struct stat& st)
+{
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 ||
+           (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+} // namespace
+
+void RemoveFile(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return;
+        Fail(errno, path);
+    }
+    if (S_ISREG(st.st_mode) && ReadOnly(path, st))
+        Fail(EACCES, path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        Fail(errno, path);
+}
+
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
+    struct stat old {};
+    if (::stat(to.c_str(), &old) == 0) {
+        if (ReadOnly(to, old))
+            Fail(EACCES, to);
+        // The new version takes the old one's place with the old one's permissions.
+        if (::chmod(from.c_str(), old.st_mode & 07777) != 0)
+            Fail(errno, to);
+    }
     if (::rename(from.c_str(), to.c_str()) != 0)
         Fail(errno, to);
 }

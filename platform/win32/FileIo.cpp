@@ -129,6 +129,15 @@ void File::Close()
         Fail(::GetLastError(), path_);
 }
 
+void RemoveFile(const std::filesystem::path& path)
+{
+    if (!::DeleteFileW(path.c_str())) {
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
+            Fail(code, path);
+    }
+}
+
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
