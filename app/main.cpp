@@ -40,6 +40,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,13 @@ QString DateText(LocalTime now, bool withTime)
         text += QString::asprintf(" %02d.%02d.%02d", static_cast<int>(time.hours().count()),
                                   static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
     return text;
+}
+
+// A focus that leaves for a popup menu, the menu bar or another window is still the field's when
+// it comes back; only a move to another control of the window leaves the field.
+bool MovesWithinWindow(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
 QGroupBox* GroupBox(QWidget* parent, const QString& caption, const QString& hint, QRect place)
@@ -320,6 +328,9 @@ void TForm1::BuildControls()
     setTabOrder(SpeedButton7, SpeedButton2);
 
     statusBar()->setSizeGripEnabled(false);
+    // Rolled up, the strip lies over the window's body: it paints its own ground so that
+    // nothing of the rolled-away window shows through it.
+    statusBar()->setAutoFillBackground(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -392,6 +403,12 @@ void TForm1::BuildWindowCommands()
     statusBar()->addPermanentWidget(topmost);
     statusBar()->addPermanentWidget(roll);
     acFormRoller1->setKeepVisible(statusBar());
+    // The hint of the command just given no longer says what the button does.
+    connect(acFormRoller1, &FormRoller::rolledChanged, statusBar(), [this] {
+        const QString shown = statusBar()->currentMessage();
+        if (shown == acFormRoller1->rollHint() || shown == acFormRoller1->unrollHint())
+            statusBar()->clearMessage();
+    });
 }
 
 void TForm1::FormCreate()
@@ -572,7 +589,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             RunGuarded([this] { ShowClock(); });
         return true;
     }
-    if (event->type() == QEvent::FocusOut) {
+    // Else a message box over a bad day would add the conversion error on top of its own.
+    if (event->type() == QEvent::FocusOut && MovesWithinWindow(static_cast<QFocusEvent*>(event)->reason())) {
         if (watched == Edit1)
             RunGuarded([this] { Edit1Exit(); });
         else if (watched == Edit3)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -180,6 +181,40 @@ TEST_F(MainWindowTest, DateFieldsAreCorrectedWhenTheyLoseTheFocus)
     EXPECT_EQ(form->Edit3->maxLength(), 4);
 }
 
+TEST_F(MainWindowTest, DateFieldsAreLeftAloneWhenAMenuOrAnotherWindowTakesTheFocus)
+{
+    // A message box, a context menu or another program takes the focus only for a while: the
+    // field keeps its text, and a text that is no number raises no second box.
+    struct Row {
+        const char* name;
+        Qt::FocusReason reason;
+        bool corrects;
+    };
+    const Row rows[] = {
+        {"message box or other program", Qt::ActiveWindowFocusReason, false},
+        {"context menu", Qt::PopupFocusReason, false},
+        {"menu bar", Qt::MenuBarFocusReason, false},
+        {"tab to the next control", Qt::TabFocusReason, true},
+        {"click on another control", Qt::MouseFocusReason, true},
+        {"focus moved by the program", Qt::OtherFocusReason, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (QLineEdit* field : {form->Edit1, form->Edit3}) {
+            env.log.clear();
+            field->setText(QStringLiteral("-5"));
+            QFocusEvent out(QEvent::FocusOut, row.reason);
+            QApplication::sendEvent(field, &out);
+            EXPECT_EQ(field->text(), row.corrects ? QStringLiteral("1") : QStringLiteral("-5"));
+
+            field->setText(QStringLiteral("ab"));
+            QApplication::sendEvent(field, &out);
+            EXPECT_EQ(env.log.size(), row.corrects ? 1u : 0u);
+            EXPECT_EQ(field->text(), QStringLiteral("ab"));
+        }
+    }
+}
+
 TEST_F(MainWindowTest, StatusBarShowsTheHintOfTheControlUnderTheMouse)
 {
     form->show();
@@ -233,6 +268,38 @@ TEST_F(MainWindowTest, CaptionCommandsRollTheWindowAndKeepItOnTop)
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     QTest::mouseClick(topmost, Qt::LeftButton);
     EXPECT_FALSE(form->acFormTopmost1->isTopmost());
+}
+
+TEST_F(MainWindowTest, RolledUpOnlyTheStripShowsAndItsHintGoesWithTheUnroll)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* roll = form->findChild<FlatButton*>(QStringLiteral("RollButton"));
+    auto* topmost = form->findChild<FlatButton*>(QStringLiteral("TopmostButton"));
+    ASSERT_NE(roll, nullptr);
+    ASSERT_NE(topmost, nullptr);
+    const int fullHeight = form->height();
+
+    QTest::mouseClick(roll, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->acFormRoller1->isAnimating() && form->height() < 100; }, 3000));
+    QTest::mouseMove(form->Label6);
+    QTest::mouseMove(roll, QPoint(5, 5));
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("Ну что, ушел?"));
+
+    // Right of the hint's text and left of the two buttons, the strip shows its own ground,
+    // not the body and group titles it lies over.
+    const QImage shot = form->grab().toImage();
+    const QRect strip = form->statusBar()->geometry();
+    const QColor ground = form->statusBar()->palette().color(QPalette::Window);
+    int foreign = 0;
+    for (int y = strip.top() + 2; y < strip.bottom() - 1; ++y)
+        for (int x = strip.left() + strip.width() / 2; x < topmost->mapTo(form.get(), QPoint(0, 0)).x() - 2; ++x)
+            foreign += shot.pixelColor(x, y) != ground;
+    EXPECT_EQ(foreign, 0);
+
+    QTest::mouseClick(roll, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->height() == fullHeight; }, 3000));
+    EXPECT_NE(form->statusBar()->currentMessage(), QStringLiteral("Ну что, ушел?"));
 }
 
 TEST_F(MainWindowTest, ClosingPlaysTheHideAnimationFirstThenCloses)
