@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -107,13 +108,67 @@ TEST_F(ShippedNameDays, ListsEveryNameOnceAndEveryDateOfTheYear)
             ++daysWithNames;
             const std::string date = std::to_string(day) + " " + months[month - 1];
             const std::vector<std::string> dates = NameToDays(onDay.front());
-            if (dates.size() == KVL_DATE_ENTRIES - 1)
-                continue; // a name found inside longer names fills the list before reaching this day
             EXPECT_NE(std::find(dates.begin(), dates.end(), date), dates.end()) << onDay.front() << " on " << date;
         }
     // 19 January (the Theophany) is the one day of the calendar without a name day.
     EXPECT_EQ(daysWithNames, 365);
     EXPECT_TRUE(DayToNames(19, 1).empty());
+}
+
+// The search finds a name inside longer names too («Марк» in «Маркелл»), and a list full with
+// 29 dates may have lost later ones; so every name, found by itself, finds at most 29 dates,
+// and with them every day it is on.
+TEST_F(ShippedNameDays, EverySearchByANameFindsEachOfItsDaysWithinTheLimit)
+{
+    const char* const months[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                  "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+    const unsigned lengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::map<std::string, std::vector<std::string>> daysOf;
+    std::vector<std::string> namesParts; // each date's names as the search sees them, one text
+    for (unsigned month = 1; month <= 12; ++month)
+        for (unsigned day = 1; day <= lengths[month - 1]; ++day) {
+            std::string part;
+            for (const std::string& name : DayToNames(day, month)) {
+                daysOf[name].push_back(std::to_string(day) + " " + months[month - 1]);
+                part += (part.empty() ? "" : ", ") + name;
+            }
+            namesParts.push_back(part);
+        }
+    ASSERT_EQ(daysOf.size(), 999u);
+
+    for (const auto& [name, days] : daysOf) {
+        const auto found = std::count_if(namesParts.begin(), namesParts.end(),
+                                         [&](const std::string& part) { return part.find(name) != std::string::npos; });
+        EXPECT_LE(found, KVL_DATE_ENTRIES - 1) << name;
+        const std::vector<std::string> dates = NameToDays(name);
+        for (const std::string& day : days)
+            EXPECT_NE(std::find(dates.begin(), dates.end(), day), dates.end()) << name << " on " << day;
+    }
+
+    // The best-known days of the most common names stay.
+    struct Row {
+        const char* name;
+        const char* other; // a second name for the coincidence search, or none
+        const char* day;
+    };
+    const Row rows[] = {
+        {"Александр", nullptr, "12 сентября"}, // Александр Невский
+        {"Александр", nullptr, "6 декабря"},
+        {"Николай", "Максим", "19 декабря"},
+        {"Николай", nullptr, "22 мая"},
+        {"Марк", nullptr, "8 мая"},
+        {"Кирилл", nullptr, "24 мая"}, // Кирилл и Мефодий
+        {"Кир", nullptr, "13 февраля"},   // Кир и Иоанн, though «Кир» finds every «Кирилл» too
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> dates = NameToDays(row.name);
+        if (row.other) {
+            const std::vector<std::string> others = NameToDays(row.other);
+            std::erase_if(dates, [&](const std::string& d) { return std::find(others.begin(), others.end(), d) == others.end(); });
+        }
+        EXPECT_NE(std::find(dates.begin(), dates.end(), row.day), dates.end())
+            << row.name << (row.other ? std::string("+") + row.other : std::string()) << " on " << row.day;
+    }
 }
 
 } // namespace

@@ -12,6 +12,12 @@ The corrections below are applied first. Then the library's limits are kept: a l
 library returns holds at most 999 names or 29 dates of a name, so a name on more than 29
 dates loses its least notable dates (those where it stands among the most names, which are
 the big feasts of many martyrs) and, past 999 names, the names with the fewest dates go.
+The library's name search is a substring search, so a name also finds the dates of every
+longer name that contains it («Марк» those of «Маркелл» and «Маркиан»), and a search that
+finds more than 29 dates loses its latest ones. So, last, every search a listed name can make
+is kept to 29 dates: the dates of the rarer names (fewer days in the reference table) go
+first, each name's most crowded dates first, and no name loses its last date; the best-known
+days of the common names (Александр Невский, Николай Чудотворец) stay.
 Everything changed or dropped is printed.
 """
 import collections
@@ -118,12 +124,54 @@ def keep_limits(days):
     return dropped_dates, dropped_names, dates_of
 
 
+def keep_search_limit(days, weight):
+    """Drops dates until every listed name finds at most MAX_DATES dates by substring search.
+
+    weight tells how common a name is (its days in the calendar before the limits). For the
+    search with the most dates over the limit, each date it finds is a candidate; dropping it
+    means taking every name there that contains the searched one off that date. The dates of
+    the searched name itself go last; before them, the candidate whose most common such name
+    is rarest, then the most crowded date, then the later one. A candidate that would take a
+    name's last date is never chosen.
+    """
+    order = {date: i for i, date in enumerate(days)}
+    dates_of = collections.Counter(n for names in days.values() for n in names)
+    # The library searches each line's names part as one text.
+    hits = {n: {date for date, names in days.items() if n in ", ".join(names)} for n in dates_of}
+    dropped = []
+    while True:
+        name = max(dates_of, key=lambda n: (len(hits[n]), n))
+        if len(hits[name]) <= MAX_DATES:
+            return dropped
+        candidates = []
+        for date in hits[name]:
+            holders = [n for n in days[date] if name in n]
+            if any(dates_of[n] == 1 for n in holders):
+                continue
+            candidates.append((name in holders, max(weight[n] for n in holders), -len(days[date]), -order[date],
+                               date, holders))
+        if not candidates:
+            sys.exit(f"cannot keep the search for {name!r} to {MAX_DATES} dates")
+        *_, date, holders = min(candidates)
+        for holder in holders:
+            days[date].remove(holder)
+            dates_of[holder] -= 1
+            dropped.append(f"{holder} ({date}, for «{name}»)")
+        line = ", ".join(days[date])
+        for n in dates_of:
+            if date in hits[n] and n not in line:
+                hits[n].discard(date)
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: make_names.py REFERENCE.tsv content/names.txt")
     days = read_reference(sys.argv[1])
     removed, added = correct(days)
+    weight = collections.Counter(n for names in days.values() for n in names)
     dropped_dates, dropped_names, dates_of = keep_limits(days)
+    dropped_for_search = keep_search_limit(days, weight)
+    dates_of = {n: [d for d in dates if n in days[d]] for n, dates in dates_of.items()}
 
     with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as out:
         for date, names in days.items():
@@ -133,6 +181,7 @@ def main():
     print(f"added ({len(added)}): " + ", ".join(added))
     print(f"dropped dates over {MAX_DATES}: " + (", ".join(dropped_dates) or "none"))
     print(f"dropped names over {MAX_NAMES}: " + (", ".join(dropped_names) or "none"))
+    print(f"dropped for searches over {MAX_DATES}: " + (", ".join(dropped_for_search) or "none"))
     empty = [d for d, n in days.items() if not n]
     print(f"{len(days)} dates ({len(empty)} without names: {', '.join(empty) or '-'}), {len(dates_of)} names, "
           f"at most {max(len(d) for d in dates_of.values())} dates a name")
