@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 
 #include <filesystem>
 #include <system_error>
@@ -159,7 +160,9 @@ THoroscop::THoroscop(QWidget* parent) : QDialog(parent)
 void THoroscop::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    RunGuarded([this] { FormShow(); });
+    // A restore after minimizing shows the window again; the pages are built once an opening.
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
 }
 
 std::string THoroscop::SignFileName() const

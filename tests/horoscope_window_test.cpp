@@ -91,6 +91,21 @@ TEST_F(HoroscopeWindowTest, EachControlShowsTheValueOfItsLine)
     EXPECT_TRUE(fs::exists(env.folder / "Data" / "Lev.dat"));
 }
 
+TEST_F(HoroscopeWindowTest, MinimizingAndRestoringKeepsEachPageOnce)
+{
+    WriteSignFile("Lev.dat", NumberedSource(30));
+    THoroscop window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.showMinimized();
+    QTest::qWait(20);
+    window.showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("Значение 15"));
+    EXPECT_EQ(window.Memo4->toPlainText(), QStringLiteral("Значение 21"));
+    EXPECT_TRUE(env.log.empty());
+}
+
 TEST_F(HoroscopeWindowTest, TheBirthDayAndMonthChooseTheSignAndItsFile)
 {
     // Each file says which it is: "файл 1" for Oven.dat and so on.
