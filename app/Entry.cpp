@@ -21,9 +21,14 @@ QWidget* StartUp(const std::vector<StartupWindow>& windows)
     splash->dxfLabel1->setText(QLatin1String(VersionText));
     QApplication::processEvents();
 
-    splash->dxfProgressBar1->setValue(kStartupFirstProgress);
+    // The queue does not run between the creations, so the bar paints each step itself.
+    const auto showProgress = [&](int progress) {
+        splash->dxfProgressBar1->setValue(progress);
+        splash->dxfProgressBar1->repaint();
+    };
+    showProgress(kStartupFirstProgress);
     SetApplicationTitle(QStringLiteral("Ortavi"));
-    RunStartup(windows, [&](int progress) { splash->dxfProgressBar1->setValue(progress); });
+    RunStartup(windows, showProgress);
     splash.reset();
 
     for (QWidget* window : std::initializer_list<QWidget*>{Form1, result, Analys})

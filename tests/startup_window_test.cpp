@@ -74,6 +74,45 @@ TEST_F(StartupWindowTest, SplashCountsFromTenWhileTheMainWindowIsMadeToOneHundre
     EXPECT_TRUE(env.log.empty());
 }
 
+// Remembers the value the bar showed when it was last painted.
+class PaintedValue : public QObject {
+public:
+    int value = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* bar = qobject_cast<GradientProgressBar*>(watched))
+                value = bar->value();
+        return false;
+    }
+};
+
+TEST_F(StartupWindowTest, SplashShowsEachStepAsItIsTakenWithoutRunningTheQueue)
+{
+    std::vector<StartupWindow> windows = LongLivedWindows();
+    PaintedValue painted;
+    qApp->installEventFilter(&painted);
+    bool queueRan = false;
+    std::vector<std::pair<int, int>> seen; // bar value, value painted, as each window is made
+    for (StartupWindow& window : windows)
+        window.Create = [&, first = &window == &windows.front(), create = window.Create] {
+            if (first)
+                QTimer::singleShot(0, &painted, [&] { queueRan = true; });
+            seen.emplace_back(LOADD->dxfProgressBar1->value(), painted.value);
+            create();
+        };
+
+    StartUp(windows);
+
+    EXPECT_FALSE(queueRan) << "nothing else runs between the creations";
+    ASSERT_EQ(seen.size(), windows.size());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i].second, seen[i].first) << "window " << i << " is made while the bar shows its step";
+    EXPECT_EQ(seen.back().first, 94);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&painted);
+}
+
 TEST_F(StartupWindowTest, AWindowThatCannotBeMadeIsReportedAndTheRestStarts)
 {
     std::vector<StartupWindow> windows = LongLivedWindows();
