@@ -2,6 +2,7 @@
 #include "app/main.h"
 
 #include "app/CommandRules.h"
+#include "app/Version.h"
 #include "data/Tools.h"
 #include "platform/ini/IniFile.h"
 #include "platform/qt/Application.h"
@@ -56,12 +57,12 @@ void TForm1::ReadMe1Click()
 
 void TForm1::N15Click()
 {
-    CurrentShell().Open(CommandText::kAuthorSite);
+    CurrentShell().Open(AuthorSite);
 }
 
 void TForm1::N23Click()
 {
-    CurrentShell().Open(CommandText::kAuthorMail);
+    CurrentShell().Open(std::string("mailto:") + AuthorMail);
 }
 
 void TForm1::SpeedButton6Click()

@@ -208,6 +208,8 @@ void TForm1::BuildMenus()
     file1 = findChild<QMenu*>(QStringLiteral("file1"));
     N2 = findChild<QMenu*>(QStringLiteral("N2"));
     Extra1 = findChild<QMenu*>(QStringLiteral("Extra1"));
+    // Without CD drives «Экстра» opens with its separator, as Windows draws it.
+    Extra1->setSeparatorsCollapsible(false);
     PopupMenu1 = findChild<QMenu*>(QStringLiteral("PopupMenu1"));
 
     // The buttons run the same commands as their items; the date label runs the clock's

@@ -1,6 +1,7 @@
 #include "app/main.h"
 
 #include "app/MenuStyle.h"
+#include "app/Version.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/FormTopmost.h"
 #include "support/QtTestSupport.h"
@@ -191,15 +192,18 @@ TEST_F(MainCommandsTest, LinksOpenThroughTheShell)
     const auto form = Start();
     struct Row {
         const char* item;
-        const char* opened;
+        std::string opened;
     };
+    // The site and address are the about window's, the ones the result window's hint names.
+    const std::string site = std::string("open:") + AuthorSite;
+    const std::string mail = std::string("open:mailto:") + AuthorMail;
     const Row rows[] = {
         {"CHTML1", "open:help.chm maximized"},
         {"ReadMe1", "open:ReadMe.Txt"},
-        {"N4", "open:https://ortavi.example.org/"},
-        {"N36", "open:mailto:author@ortavi.example.org"},
-        {"N23", "open:https://ortavi.example.org/"},
-        {"N15", "open:mailto:author@ortavi.example.org"},
+        {"N4", site},
+        {"N36", mail},
+        {"N23", site},
+        {"N15", mail},
     };
     for (const Row& row : rows) {
         env.log.clear();
@@ -258,6 +262,10 @@ TEST_F(MainCommandsTest, WithoutCdDrivesTheExtraMenuStartsWithItsSeparator)
     EXPECT_EQ(form->Extra1->actions().front()->objectName(), QStringLiteral("N17"));
     EXPECT_TRUE(form->Extra1->actions().front()->isSeparator());
     EXPECT_EQ(form->Extra1->actions().size(), 9);
+    // The separator is drawn, not collapsed away: it takes room above the first command.
+    const QRect separator = form->Extra1->actionGeometry(form->Extra1->actions().front());
+    EXPECT_GT(separator.height(), 0);
+    EXPECT_GE(form->Extra1->actionGeometry(Item(*form, "N9")).top(), separator.bottom());
 }
 
 TEST_F(MainCommandsTest, TwoLetteredDrivesGetTwoItemsWithASubItemEach)
