@@ -190,6 +190,11 @@ void TNameDay::BuildDatePage()
     abfDatePanel1 = new DatePanel(box);
     abfDatePanel1->setObjectName(QStringLiteral("abfDatePanel1"));
     abfDatePanel1->setGeometry(8, 20, 311, 24);
+    // The panel reads as a date, «11 Декабря 2026».
+    abfDatePanel1->setMonthNames({QStringLiteral("Января"), QStringLiteral("Февраля"), QStringLiteral("Марта"),
+                                  QStringLiteral("Апреля"), QStringLiteral("Мая"), QStringLiteral("Июня"),
+                                  QStringLiteral("Июля"), QStringLiteral("Августа"), QStringLiteral("Сентября"),
+                                  QStringLiteral("Октября"), QStringLiteral("Ноября"), QStringLiteral("Декабря")});
     connect(abfDatePanel1, &DatePanel::changed, this, Guarded([this] { abfDatePanel1Change(); }));
     ListBox3 = ResultList(box, "ListBox3", {8, 50, 311, 170});
 }

@@ -165,6 +165,13 @@ TEST_F(NameDayWindowTest, SearchesByDateAndByName)
 
     window->abfDatePanel1->findChild<QSpinBox*>(QStringLiteral("DayBox"))->setValue(12);
     EXPECT_EQ(Items(window->ListBox3), QStringList{"Пётр"});
+    // The month reads as part of a date.
+    const QStringList months = window->abfDatePanel1->monthNames();
+    ASSERT_EQ(months.size(), 12);
+    EXPECT_EQ(months.front(), QStringLiteral("Января"));
+    EXPECT_EQ(months[4], QStringLiteral("Мая"));
+    EXPECT_EQ(months.back(), QStringLiteral("Декабря"));
+    EXPECT_EQ(window->abfDatePanel1->monthBox()->currentText(), QStringLiteral("Декабря"));
 
     const QListWidgetItem* anna = window->ListBox1->item(0);
     QTest::mouseClick(window->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier,
