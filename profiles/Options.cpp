@@ -1,6 +1,7 @@
 #include "profiles/Options.h"
 
 #include "app/main.h"
+#include "platform/Errors.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/widgets/FlatButton.h"
@@ -55,6 +56,9 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, QPoint at)
     label->adjustSize();
     return label;
 }
+
+const QString kDefaultDelay = QStringLiteral("100");
+const QString kDefaultRollingSpeed = QStringLiteral("8");
 
 // Leaving a field by switching to another program is not leaving it for another control.
 bool LeftForAnotherControl(const QEvent& event)
@@ -111,6 +115,7 @@ void TOpt::BuildMainPage()
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(25, 35, 121, 76);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    SelectCurrentOnFirstStep(*ListBox1);
     ListBox1->setEnabled(false);
 
     dxfCheckBox14 = CheckBox(TabSheet1, "dxfCheckBox14",
@@ -139,10 +144,10 @@ void TOpt::BuildLookPage()
     dxfCheckBox9 = CheckBox(dxfGroupBox1, "dxfCheckBox9", QStringLiteral("Spike"), {150, 84});
     dxfCheckBox10 = CheckBox(dxfGroupBox1, "dxfCheckBox10", QStringLiteral("Random"), {150, 102}, true);
     dxfLabel1 = Label(dxfGroupBox1, "dxfLabel1", QStringLiteral("Задержка:"), {22, 126});
-    Edit1 = NumberField(dxfGroupBox1, "Edit1", 3, QStringLiteral("100"), {100, 122, 40, 21});
+    Edit1 = NumberField(dxfGroupBox1, "Edit1", 3, kDefaultDelay, {100, 122, 40, 21});
 
     dxfLabel2 = Label(TabSheet2, "dxfLabel2", QStringLiteral("Скорость свертывания формы:"), {290, 16});
-    Edit2 = NumberField(TabSheet2, "Edit2", 2, QStringLiteral("8"), {470, 12, 30, 21});
+    Edit2 = NumberField(TabSheet2, "Edit2", 2, kDefaultRollingSpeed, {470, 12, 30, 21});
     dxfCheckBox1 =
         CheckBox(TabSheet2, "dxfCheckBox1", QStringLiteral("Запускать поверх всех окон."), {290, 46});
     dxfCheckBox4 = CheckBox(TabSheet2, "dxfCheckBox4",
@@ -249,9 +254,21 @@ void TOpt::SaveSettings()
 
 void TOpt::CheckNumberFields()
 {
+    // A first start has no stored numbers, so the fields open empty: OK takes the default for
+    // an empty field. A box about a text that is no number says which field it is, as OK and
+    // «Применить» are away from both.
+    const auto check = [](QLineEdit* field, const QLabel* label, const QString& byDefault, auto leave) {
+        if (field->text().trimmed().isEmpty())
+            field->setText(byDefault);
+        try {
+            leave();
+        } catch (const ConvertError& error) {
+            throw ConvertError(label->text().toStdString() + " " + error.what());
+        }
+    };
     if (Edit1->isEnabled())
-        Edit1Enter();
-    Edit2Exit();
+        check(Edit1, dxfLabel1, kDefaultDelay, [this] { Edit1Enter(); });
+    check(Edit2, dxfLabel2, kDefaultRollingSpeed, [this] { Edit2Exit(); });
 }
 
 void TOpt::OKClick()
@@ -282,8 +299,8 @@ void TOpt::SpeedButton1Click()
         box->setChecked(true);
     dxfCheckBox1->setChecked(false);
     dxfCheckBox2->setChecked(false);
-    Edit1->setText(QStringLiteral("100"));
-    Edit2->setText(QStringLiteral("8"));
+    Edit1->setText(kDefaultDelay);
+    Edit2->setText(kDefaultRollingSpeed);
 }
 
 void TOpt::Edit1Enter()

@@ -77,8 +77,8 @@ class TOpt : public QDialog {
     void BuildLookPage();
     // The six effect boxes in the order of the animation kinds (Random .. Fireworks).
     std::array<QCheckBox*, 6> EffectBoxes() const;
-    // The number fields as leaving them would keep them; a field the user cannot reach
-    // (the delay without any animation) is left as it is.
+    // The number fields as leaving them would keep them, an empty one taking its default; a
+    // field the user cannot reach (the delay without any animation) is left as it is.
     void CheckNumberFields();
 };
 

@@ -2,7 +2,31 @@
 
 #include "profiles/NameOrder.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+
+class FirstStepSelects final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* list = static_cast<QListWidget*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key != Qt::Key_Down && key != Qt::Key_Up) || list->count() == 0 || !list->selectedItems().isEmpty())
+            return false;
+        list->setCurrentRow(std::max(0, list->currentRow()), QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+};
+
+} // namespace
 
 void ProfileListBox::Clear()
 {
@@ -25,4 +49,9 @@ void ProfileListBox::Add(const std::string& name)
         }
     }
     list_.insertItem(row, text);
+}
+
+void SelectCurrentOnFirstStep(QListWidget& list)
+{
+    list.installEventFilter(new FirstStepSelects(&list));
 }

@@ -16,3 +16,8 @@ class ProfileListBox final : public ProfileList {
     QListWidget& list_;
     bool sorted_;
 };
+
+// Qt makes the first row of a list current, but not selected, when the list takes the focus,
+// so the first ↓ would land on the second name. Makes that first step choose the current row
+// (the first one) instead, as a Windows list box does.
+void SelectCurrentOnFirstStep(QListWidget& list);

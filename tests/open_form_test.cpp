@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,33 @@ TEST_F(OpenFormTest, NamesAreSortedAsARussianReaderExpectsWithNothingSelected)
     EXPECT_EQ(Names(), (QStringList{"Zoe", "анна", "Анна", "Борис", "Ева", "Ёжик", "Яна"}));
     EXPECT_TRUE(dialog->ListBox1->selectedItems().isEmpty());
     EXPECT_EQ(dialog->SelectedProfileIndex(), 0);
+}
+
+TEST_F(OpenFormTest, TheArrowKeysStepFromTheFirstName)
+{
+    GivenProfiles({"Яна", "Борис", "Вера"});
+    struct Row {
+        const char* keys;
+        std::vector<Qt::Key> pressed;
+        const char* chosen;
+    };
+    const Row rows[] = {
+        {"down", {Qt::Key_Down}, "Борис"},
+        {"down, down", {Qt::Key_Down, Qt::Key_Down}, "Вера"},
+        {"up", {Qt::Key_Up}, "Борис"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        dialog = std::make_unique<TOpen>(form.get());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_TRUE(dialog->ListBox1->hasFocus());
+        for (Qt::Key key : row.pressed)
+            QTest::keyClick(dialog->ListBox1, key);
+        ASSERT_EQ(dialog->ListBox1->selectedItems().size(), 1);
+        EXPECT_EQ(dialog->ListBox1->selectedItems().front()->text(), QString::fromUtf8(row.chosen));
+    }
 }
 
 TEST_F(OpenFormTest, OpenWithoutAChoiceLoadsTheFirstNameInOrderAndCloses)

@@ -3,6 +3,7 @@
 #include "app/main.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/FormRoller.h"
+#include "platform/widgets/FormTopmost.h"
 #include "platform/widgets/Hints.h"
 #include "platform/widgets/ShowHideAnimation.h"
 #include "profiles/ProfileStore.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -212,6 +214,12 @@ TEST_F(OptionsTest, TheAutomaticProfileBoxNeedsSavedProfiles)
     EXPECT_EQ(Names(), (QStringList{"Яна", "Анна"}));
     EXPECT_TRUE(window->ListBox1->selectedItems().isEmpty());
     EXPECT_TRUE(env.log.empty());
+
+    // Tabbed into, the list has its first name current but not chosen: ↓ chooses it.
+    window->ListBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->ListBox1, Qt::Key_Down);
+    ASSERT_EQ(window->ListBox1->selectedItems().size(), 1);
+    EXPECT_EQ(window->ListBox1->selectedItems().front()->text(), QStringLiteral("Яна"));
 }
 
 TEST_F(OptionsTest, DefaultsThenCancelChangeNeitherTheFileNorTheMainWindow)
@@ -277,6 +285,38 @@ TEST_F(OptionsTest, ApplyChangesTheMainWindowAndStaysOpen)
     EXPECT_TRUE(form->DanHint1->hintActive()) << "what was applied stays after Cancel";
 }
 
+TEST_F(OptionsTest, ApplyingAlwaysOnTopKeepsTheMainWindowsOwnWindowUnderTheOptions)
+{
+    // Hidden and shown again, or made anew, the main window's native window would come back
+    // above the modal options window.
+    struct HideCounter : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } counter;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const WId native = form->winId();
+    form->installEventFilter(&counter);
+    Show();
+    ASSERT_EQ(window->windowHandle()->transientParent(), form->windowHandle());
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        if (window->dxfCheckBox1->isChecked() != on)
+            Click(window->dxfCheckBox1);
+        Click(window->SpeedButton2);
+        EXPECT_EQ(form->acFormTopmost1->isTopmost(), on);
+        EXPECT_EQ(form->winId(), native);
+        EXPECT_EQ(counter.hides, 0);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowHandle()->transientParent(), form->windowHandle());
+    }
+}
+
 TEST_F(OptionsTest, ClearingTheCheckedEffectKeepsTheStoredOne)
 {
     WriteBytes(IniPath(),
@@ -299,8 +339,8 @@ TEST_F(OptionsTest, ANumberFieldThatIsNoNumberStopsOkAndApply)
     window->Edit2->setText(QStringLiteral("x"));
     Click(window->OK);
     Click(window->SpeedButton2);
-    EXPECT_EQ(env.log,
-              (EventLog{"error:'x' is not a valid integer value", "error:'x' is not a valid integer value"}));
+    const std::string named = "error:Скорость свертывания формы: 'x' is not a valid integer value";
+    EXPECT_EQ(env.log, (EventLog{named, named})) << "the box says which field";
     EXPECT_EQ(IniText(), "<none>");
     EXPECT_FALSE(form->DanHint1->hintActive());
     EXPECT_TRUE(window->isVisible());
@@ -315,6 +355,34 @@ TEST_F(OptionsTest, ANumberFieldThatIsNoNumberStopsOkAndApply)
     EXPECT_EQ(env.log, EventLog{"tray:show ORTAVI!!!"}) << "the settings want the tray icon";
     EXPECT_FALSE(window->isVisible());
     EXPECT_NE(IniText().find("AnimationDelay=\r\n"), std::string::npos);
+}
+
+TEST_F(OptionsTest, OnAFirstStartOkAndApplyTakeTheDefaultsForTheEmptyNumberFields)
+{
+    // No settings.ini: both number fields open empty.
+    struct Row {
+        const char* what;
+        bool closes;
+    };
+    const Row rows[] = {{"OK", true}, {"Применить", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove(IniPath());
+        window = std::make_unique<TOpt>(form.get());
+        Show();
+        ASSERT_EQ(window->Edit1->text(), QString());
+        ASSERT_EQ(window->Edit2->text(), QString());
+        Click(window->dxfCheckBox3); // the delay field can be reached
+        env.log.clear();
+        Click(row.closes ? window->OK : window->SpeedButton2);
+        EXPECT_EQ(env.log, EventLog{}) << "no error box";
+        EXPECT_EQ(window->Edit1->text(), QStringLiteral("100"));
+        EXPECT_EQ(window->Edit2->text(), QStringLiteral("8"));
+        EXPECT_NE(IniText().find("RollingSpeed=8\r\n"), std::string::npos);
+        EXPECT_NE(IniText().find("AnimationDelay=100\r\n"), std::string::npos);
+        EXPECT_EQ(form->acFormRoller1->animateSpeed(), 8);
+        EXPECT_EQ(window->isVisible(), !row.closes);
+    }
 }
 
 TEST_F(OptionsTest, AnUnwritableSettingsFileStopsOkBeforeApplyingAndClosing)

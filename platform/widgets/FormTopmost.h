@@ -11,8 +11,8 @@ class FormTopmost : public QObject {
 public:
     explicit FormTopmost(QWidget* window);
 
-    // Changing the flag makes Qt hide the window; a window that was on screen comes back at
-    // the same place, a hidden one stays hidden.
+    // A window on screen stays where it is, with the same native window; a hidden one stays
+    // hidden.
     void setTopmost(bool topmost);
     bool isTopmost() const;
 
