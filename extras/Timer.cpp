@@ -69,6 +69,8 @@ TkTime::TkTime(QWidget* parent) : QDialog(parent)
     // Every digit may stay blank: a part without digits is found out when START reads it.
     MaskEdit1->setInputMask(QStringLiteral("00:00:00;") + kBlank);
     MaskEdit1->setText(QStringLiteral("  :  :  "));
+    // Typing begins with the hours; at the end of the text the digits would have no room.
+    MaskEdit1->setCursorPosition(0);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -67,10 +67,18 @@ FlatButton* CopyButton(QWidget* parent, const char* name, int top)
     return button;
 }
 
+// A link of the contact rows, which sit on the green window below the panel.
 FlatButton* Link(QWidget* parent, const char* name, const QString& text, int top,
                  const QString& hint = QString())
 {
-    return PlaceFlatButton(parent, name, text, hint, {92, top - 3, 210, 21}, Plain(11, true), Qt::blue);
+    return PlaceFlatButton(parent, name, text, hint, {100, top - 3, 210, 21}, Plain(11, true), Qt::white);
+}
+
+QLabel* ContactLabel(QWidget* parent, const char* name, const QString& text, int top)
+{
+    QLabel* label = Text(parent, name, text, {18, top, 80, 16}, Plain(11, true));
+    SetTextColor(label, Qt::yellow);
+    return label;
 }
 
 } // namespace
@@ -125,7 +133,8 @@ void TAboutBox::BuildLeftPanel()
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(8, 8, 310, 352);
+    // The panel ends below the last copy button; the contact rows are on the window itself.
+    Panel1->setGeometry(8, 8, 310, 236);
     Panel1->setAutoFillBackground(true);
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, QColor(236, 233, 216));
@@ -175,18 +184,18 @@ void TAboutBox::BuildLeftPanel()
         Text(Panel1, "Label12", QString::fromUtf8(PaymentAccount3), {120, 210, 154, 16}, Plain(11, true));
     SpeedButton6 = CopyButton(Panel1, "SpeedButton6", 210);
 
-    Label13 = Text(Panel1, "Label13", QStringLiteral("Помощь будет оценена по достоинству!!! ;)"),
-                   {6, 236, 298, 16}, Plain(11, true));
+    Label13 = Text(this, "Label13", QStringLiteral("Помощь будет оценена по достоинству!!! ;)"),
+                   {14, 252, 298, 16}, Plain(11, true));
     Label13->setAlignment(Qt::AlignCenter);
-    SetTextColor(Label13, QColor(128, 0, 0));
+    SetTextColor(Label13, Qt::white);
 
-    Label3 = Text(Panel1, "Label3", QStringLiteral("Мой ICQ:"), {10, 266, 80, 16});
-    SpeedButton1 = Link(Panel1, "SpeedButton1", QString::fromUtf8(AuthorMessengerNumber), 266);
-    Label5 = Text(Panel1, "Label5", QStringLiteral("Мой e-mail:  "), {10, 292, 80, 16});
-    SpeedButton2 = Link(Panel1, "SpeedButton2", QLatin1String(AuthorMail), 292);
-    Label2 = Text(Panel1, "Label2", QStringLiteral("Мой саит:"), {10, 318, 80, 16});
+    Label3 = ContactLabel(this, "Label3", QStringLiteral("Мой ICQ:"), 278);
+    SpeedButton1 = Link(this, "SpeedButton1", QString::fromUtf8(AuthorMessengerNumber), 278);
+    Label5 = ContactLabel(this, "Label5", QStringLiteral("Мой e-mail:  "), 303);
+    SpeedButton2 = Link(this, "SpeedButton2", QLatin1String(AuthorMail), 303);
+    Label2 = ContactLabel(this, "Label2", QStringLiteral("Мой саит:"), 328);
     SpeedButton3 =
-        Link(Panel1, "SpeedButton3", QLatin1String(AuthorSite), 318, QStringLiteral("Скорее все сюда!!!"));
+        Link(this, "SpeedButton3", QLatin1String(AuthorSite), 328, QStringLiteral("Скорее все сюда!!!"));
 
     connect(SpeedButton1, &FlatButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &FlatButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));

@@ -60,6 +60,25 @@ TEST_F(AboutWindowsTest, AboutShowsTheCounterAsStoredAtEachOpening)
     EXPECT_TRUE(env.log.empty());
 }
 
+TEST_F(AboutWindowsTest, ThePanelEndsWithTheCopyButtonsAndTheContactsSitOnTheWindow)
+{
+    TAboutBox about;
+    for (QWidget* inside : std::initializer_list<QWidget*>{
+             about.dxfLabel1, about.Version, about.Comments, about.Label4, about.Label6, about.Label8, about.Label9,
+             about.Label10, about.Label11, about.Label12, about.SpeedButton4, about.SpeedButton5, about.SpeedButton6})
+        EXPECT_TRUE(about.Panel1->isAncestorOf(inside)) << inside->objectName().toStdString();
+    for (QWidget* outside : std::initializer_list<QWidget*>{about.Label13, about.Label3, about.SpeedButton1,
+                                                           about.Label5, about.SpeedButton2, about.Label2,
+                                                           about.SpeedButton3}) {
+        SCOPED_TRACE(outside->objectName().toStdString());
+        EXPECT_EQ(outside->parentWidget(), &about);
+        // In full view on the window: not under a panel or the OK button.
+        EXPECT_TRUE(about.rect().contains(outside->geometry()));
+        for (QWidget* cover : std::initializer_list<QWidget*>{about.Panel1, about.Panel2, about.dxfColorButton1})
+            EXPECT_FALSE(outside->geometry().intersects(cover->geometry())) << cover->objectName().toStdString();
+    }
+}
+
 TEST_F(AboutWindowsTest, PlaceholdersAreMarkedAndAddressesReserved)
 {
     TAboutBox about;

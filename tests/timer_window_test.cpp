@@ -101,6 +101,33 @@ TEST_F(TimerWindowTest, EndTimeZeroCountsWithoutEnd)
     EXPECT_TRUE(env.log.empty());
 }
 
+TEST_F(TimerWindowTest, StartWhileCountingKeepsTheSecondGoing)
+{
+    TypeEndTime(QStringLiteral("000000"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::mouseClick(window.dxfColorButton1, Qt::LeftButton);
+    QTest::qWait(500);
+    QTest::mouseClick(window.dxfColorButton1, Qt::LeftButton); // pressed again and again
+    QTest::qWait(200);
+    QTest::mouseClick(window.dxfColorButton1, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window.dxfTimer->count().Elapsed() >= 1, 3000);
+    RecordProperty("first_second_after_ms", static_cast<int>(elapsed.elapsed()));
+    EXPECT_LT(elapsed.elapsed(), 1450) << "the first second ends a second after the first START";
+    EXPECT_TRUE(env.log.empty());
+}
+
+TEST_F(TimerWindowTest, TheTimeFieldTakesDigitsFromItsFirstPosition)
+{
+    TkTime fresh;
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    EXPECT_EQ(fresh.MaskEdit1->cursorPosition(), 0);
+    fresh.MaskEdit1->setFocus();
+    QTest::keyClicks(fresh.MaskEdit1, QStringLiteral("000130"));
+    EXPECT_EQ(fresh.EndTimeText(), "00:01:30");
+}
+
 TEST_F(TimerWindowTest, AnEmptyMessageStillGivesTheBox)
 {
     TypeEndTime(QStringLiteral("000001"));

@@ -68,7 +68,10 @@ void DrumTimer::start()
     count_.Start();
     if (count_.Elapsed() != before)
         showCount();
-    clock_->start();
+    // A START while counting must not begin the second afresh, or pressing it again and
+    // again would hold the count.
+    if (!clock_->isActive())
+        clock_->start();
 }
 
 void DrumTimer::stop()
