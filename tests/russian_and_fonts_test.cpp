@@ -127,6 +127,28 @@ TEST_P(ComicFont, TheCarriedFileHasEveryLetterTheWindowsWrite)
     EXPECT_TRUE(missing.isEmpty()) << "missing: " << missing.toStdString();
 }
 
+// No letter reaches into the next one (Comic Relief Bold's own «о» and «ю» did, and a full stop
+// after «ю» vanished in its ring; the build repairs their advances): at one pixel a font unit,
+// the outline ends within 5% of the em past the advance.
+TEST_P(ComicFont, NoLetterRunsIntoTheNext)
+{
+    QFile file(GetParam() ? QStringLiteral(":/bundled/ComicRelief-Bold.ttf") : QStringLiteral(":/bundled/ComicRelief-Regular.ttf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QRawFont font(file.readAll(), 2048, QFont::PreferNoHinting);
+    ASSERT_TRUE(font.isValid());
+    QString letters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789");
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        letters += QLatin1Char(c);
+        letters += QLatin1Char(static_cast<char>(c + ('a' - 'A')));
+    }
+    const QList<quint32> glyphs = font.glyphIndexesForString(letters);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    ASSERT_EQ(glyphs.size(), letters.size());
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        EXPECT_LE(font.boundingRect(glyphs[i]).right(), advances[i].x() + 102.4)
+            << QString(letters[i]).toStdString() << " advance " << advances[i].x();
+}
+
 TEST_P(ComicFont, ComicSansMsIsDrawnByComicReliefAloneWhereTheSystemLacksIt)
 {
     if (!NeedsComicStandIn(QFontDatabase::families()))
