@@ -41,6 +41,8 @@ bool TForm1::FormCloseQuery()
 {
     if (!CurrentDialogs().Confirm(CommandText::kExitQuestion))
         return false;
+    // No longer wanted: the idle handler would bring it back while the window plays its way out.
+    trayIconWanted_ = false;
     RemoveTrayIcon();
     return true;
 }
@@ -125,7 +127,7 @@ void TForm1::TrayIconNotify(Tray::Click click)
         acFormTopmost1->setTopmost(false);
         break;
     case Tray::Click::Right:
-        PopupMenu1->popup(QCursor::pos());
+        ShowPopupMenu(QCursor::pos(), false);
         break;
     }
 }
@@ -141,7 +143,14 @@ void TForm1::ApplicationEvents1Minimize()
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
-    PopupMenu1->popup(event->globalPos());
+    ShowPopupMenu(event->globalPos(), true);
+}
+
+void TForm1::ShowPopupMenu(const QPoint& at, bool withWindowItems)
+{
+    for (QAction* item : {WindowItemsSeparator, RollItem, TopmostItem})
+        item->setVisible(withWindowItems);
+    PopupMenu1->popup(at);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -52,6 +52,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <limits>
 
 QPointer<TForm1> Form1;
 ProfileRecord CurrentProfile;
@@ -152,6 +153,28 @@ QIcon CaptionGlyph(bool roll)
     return QIcon(pixmap);
 }
 
+// The picture of a command that is on.
+QIcon CheckGlyph()
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 128), 2));
+    p.drawPolyline(QPolygonF{{1.5, 6.0}, {4.5, 9.5}, {10.5, 2.0}});
+    return QIcon(pixmap);
+}
+
+// A glyph in the 16-pixel picture column of a menu item.
+QIcon MenuPicture(const QIcon& glyph)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.drawPixmap(2, 2, glyph.pixmap(12, 12));
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 // The window's body: the tile repeated from the top-left corner, row by row.
@@ -199,6 +222,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     BuildControls();
     BuildWindowCommands();
     BuildMenus();
+    BuildWindowMenuItems();
     // The menu bar sits above the client area, as a Windows menu does.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     acFormRoller1->setRolledHeight(menuBar()->sizeHint().height());
@@ -411,6 +435,30 @@ void TForm1::BuildWindowCommands()
     });
 }
 
+// The two commands that Windows adds to the window's system menu. A Linux window manager owns
+// that menu, so they join the context menu, where the window's own buttons are right-clicked.
+void TForm1::BuildWindowMenuItems()
+{
+    WindowItemsSeparator = new QAction(PopupMenu1);
+    WindowItemsSeparator->setObjectName(QStringLiteral("WindowItemsSeparator"));
+    WindowItemsSeparator->setSeparator(true);
+    RollItem = new QAction(MenuPicture(CaptionGlyph(true)), acFormRoller1->commandHint(), PopupMenu1);
+    RollItem->setObjectName(QStringLiteral("RollItem"));
+    connect(RollItem, &QAction::triggered, acFormRoller1, &FormRoller::toggle);
+    connect(acFormRoller1, &FormRoller::rolledChanged, RollItem,
+            [this] { RollItem->setText(acFormRoller1->commandHint()); });
+    // The menus draw no check marks: the picture tells whether the window stays on top.
+    TopmostItem = new QAction(MenuPicture(CaptionGlyph(false)), QStringLiteral("Always on top"), PopupMenu1);
+    TopmostItem->setObjectName(QStringLiteral("TopmostItem"));
+    TopmostItem->setCheckable(true);
+    connect(TopmostItem, &QAction::triggered, acFormTopmost1, &FormTopmost::setTopmost);
+    connect(acFormTopmost1, &FormTopmost::topmostChanged, TopmostItem, [this](bool on) {
+        TopmostItem->setChecked(on);
+        TopmostItem->setIcon(MenuPicture(on ? CheckGlyph() : CaptionGlyph(false)));
+    });
+    PopupMenu1->addActions({WindowItemsSeparator, RollItem, TopmostItem});
+}
+
 void TForm1::FormCreate()
 {
     WriteLaunchData();
@@ -432,7 +480,10 @@ void TForm1::WriteLaunchData()
     // start counter is not kept; the window works all the same.
     try {
         IniFile ini(ProgramFilePath("ortavi.ini"));
-        const int starts = ini.ReadInteger("Ortavi", "Mach", 0) + 1;
+        // The count stops at its largest value rather than wrapping: a start count shown as a
+        // negative number in the about window would be plainly wrong, a stuck one hardly noticed.
+        const int read = ini.ReadInteger("Ortavi", "Mach", 0);
+        const int starts = read == std::numeric_limits<int>::max() ? read : read + 1;
         ini.WriteInteger("Ortavi", "Mach", starts);
         ini.WriteInteger("Ortavi", "Prikol", PhraseCount);
         ini.WriteString("Ortavi", "Version", VersionText);

@@ -27,6 +27,7 @@ class ShowHideAnimation;
 class SingleInstance;
 class QAction;
 class QMenu;
+class QPoint;
 class OwnerDrawnMenuStyle;
 
 class TForm1 : public QMainWindow, public PersonInputs {
@@ -134,6 +135,10 @@ public:
     QMenu* N2 = nullptr;
     QMenu* Extra1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    // The window's own commands at the end of its context menu (not of the tray icon's).
+    QAction* WindowItemsSeparator = nullptr;
+    QAction* RollItem = nullptr;
+    QAction* TopmostItem = nullptr;
 
 signals:
     // The user agreed to leave and the window has closed: the program ends.
@@ -151,6 +156,8 @@ private:
     void BuildControls();
     void BuildWindowCommands();
     void BuildMenus();
+    void BuildWindowMenuItems();
+    void ShowPopupMenu(const QPoint& at, bool withWindowItems);
     QMenu* NewMenu(const QString& title, QWidget* parent);
     void WriteLaunchData();
 

@@ -83,6 +83,14 @@ Tresult::Tresult(QWidget* parent) : QDialog(parent)
     connect(SpeedButton5, &FlatButton::clicked, this, Guarded([this] { SpeedButton5Click(); }));
 }
 
+void Tresult::showEvent(QShowEvent* event)
+{
+    // The window lives from start to end: without this each opening would start where the
+    // last one was left.
+    SpeedButton1->setFocus();
+    QDialog::showEvent(event);
+}
+
 QLabel* Tresult::ResultLabel(const char* name) const
 {
     return findChild<QLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly);

@@ -33,6 +33,9 @@ public:
     FlatButton* SpeedButton5 = nullptr;
     QLabel* Image1 = nullptr;
     QFrame* panel1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 extern QPointer<Tresult> result;

@@ -147,6 +147,16 @@ TBio::TBio(QWidget* parent) : QDialog(parent)
     connect(BioTimerInc, &QTimer::timeout, this, Guarded([this] { BioTimerIncTimer(); }));
     connect(BioTimerDec, &QTimer::timeout, this, Guarded([this] { BioTimerDecTimer(); }));
     connect(SpeedButton3, &FlatButton::clicked, this, Guarded([this] { SpeedButton3Click(); }));
+    // Space, Enter and a screen reader's press click the buttons; that is one step. The click
+    // that ends a mouse press has stepped already, with the press.
+    connect(SpeedButton1, &FlatButton::clicked, this, Guarded([this] {
+                if (!releasedByMouse_)
+                    BioTimerIncTimer();
+            }));
+    connect(SpeedButton2, &FlatButton::clicked, this, Guarded([this] {
+                if (!releasedByMouse_)
+                    BioTimerDecTimer();
+            }));
     connect(abfDatePanel1, &DatePanel::changed, this, Guarded([this] { abfDatePanel1Change(); }));
 
     FormCreate();
@@ -240,6 +250,9 @@ bool TBio::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonRelease:
         RunGuarded([this, forward] { forward ? SpeedButton1MouseUp() : SpeedButton2MouseUp(); });
+        // The button clicks, if at all, while handling this same release.
+        releasedByMouse_ = true;
+        QMetaObject::invokeMethod(this, [this] { releasedByMouse_ = false; }, Qt::QueuedConnection);
         break;
     default:
         break;

@@ -69,6 +69,7 @@ private:
     void DrawBioBitmap();
 
     bool bitmapDrawn_ = false;
+    bool releasedByMouse_ = false;
 };
 
 extern QPointer<TBio> Bio;

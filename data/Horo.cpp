@@ -34,11 +34,12 @@ constexpr const char* kHeadings[12] = {"Дата",   "Правящая план�
                                        "Цвета",  "Камни",            "Цветы",            "Металл",
                                        "Талисман", "Счастливые дни", "Неудачные дни",    "Страны"};
 
-// A label as the designer leaves it: its own name as the caption until the data comes.
+// A value label, empty until the data comes: a sign file that cannot be read must not leave
+// the window showing the labels' names.
 QLabel* ValueLabel(QWidget* parent, int number, QRect place)
 {
     const QString name = QStringLiteral("Label%1").arg(number);
-    auto* label = new QLabel(name, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setWordWrap(true);
@@ -186,6 +187,9 @@ void THoroscop::FormShow()
     Memo3->appendPlainText(Shown(SignLines[20]));
     Memo4->appendPlainText(Shown(SignLines[21]));
     Memo5->appendPlainText(Shown(SignLines[17]));
+    // Appending leaves a memo at its end; it is read from the beginning.
+    for (QPlainTextEdit* memo : {Memo1, Memo2, Memo3, Memo4, Memo5})
+        memo->moveCursor(QTextCursor::Start);
 
     // The labels are found by name: Label13..Label25, Label29, Label30 and Label33..Label40
     // show the entry eleven below their number.

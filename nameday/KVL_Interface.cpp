@@ -7,8 +7,17 @@
 namespace {
 
 constexpr const char* kDataFile = "names.dat";
-// The library's plain copy, as the error box names it.
+// The library's plain copy, named when a lookup cannot read it although names.dat was there.
 constexpr const char* kPlainCopy = "suxx.txt";
+
+// Without names.dat there is no plain copy either; the user can only act on the data file,
+// so the lookups that fail then name it.
+bool g_dataFileMissing = false;
+
+const char* LookupFile()
+{
+    return g_dataFileMissing ? kDataFile : kPlainCopy;
+}
 
 [[noreturn]] void Raise(int code, const char* file)
 {
@@ -33,6 +42,7 @@ std::vector<std::string> Texts(const char* const (&entries)[N])
 bool InitNameDays()
 {
     const int result = KVL_Init(kDataFile);
+    g_dataFileMissing = result == 0;
     if (result < 0)
         Raise(-result, kDataFile);
     return result == 1;
@@ -42,7 +52,7 @@ std::vector<std::string> DayToNames(unsigned day, unsigned month)
 {
     KVL_NameArray names;
     if (const int error = KVL_DayToNames(static_cast<unsigned char>(day), static_cast<unsigned char>(month), names))
-        Raise(error, kPlainCopy);
+        Raise(error, LookupFile());
     return Texts(names);
 }
 
@@ -50,7 +60,7 @@ std::vector<std::string> NameToDays(const std::string& name)
 {
     KVL_DateArray dates;
     if (const int error = KVL_NameToDays(Utf8ToCp1251(name).c_str(), dates))
-        Raise(error, kPlainCopy);
+        Raise(error, LookupFile());
     return Texts(dates);
 }
 
@@ -58,6 +68,6 @@ std::vector<std::string> ListNames()
 {
     KVL_NameArray names;
     if (const int error = KVL_ListNames(names))
-        Raise(error, kPlainCopy);
+        Raise(error, LookupFile());
     return Texts(names);
 }

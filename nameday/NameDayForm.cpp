@@ -364,10 +364,28 @@ void TNameDay::ComboEnter(QComboBox* combo)
         combo->setEditText(QString());
 }
 
+namespace {
+
+bool EnteredByUser(Qt::FocusReason reason)
+{
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+} // namespace
+
 bool TNameDay::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == dxfComboBox1 || watched == dxfComboBox2)
+        // Turning to the page hands the focus to its first box as well; the prompt stays until
+        // the user comes into the box, or starts typing into it.
+        if ((watched == dxfComboBox1 || watched == dxfComboBox2) &&
+            EnteredByUser(static_cast<QFocusEvent*>(event)->reason()))
+            RunGuarded([this, watched] { ComboEnter(static_cast<QComboBox*>(watched)); });
+    } else if (event->type() == QEvent::KeyPress) {
+        if ((watched == dxfComboBox1 || watched == dxfComboBox2) &&
+            !static_cast<QKeyEvent*>(event)->text().isEmpty() &&
+            static_cast<QKeyEvent*>(event)->text().at(0).isPrint())
             RunGuarded([this, watched] { ComboEnter(static_cast<QComboBox*>(watched)); });
     } else if (event->type() == QEvent::MouseButtonPress) {
         for (QListWidget* list : {ListBox3, ListBox2, ListBox4}) {

@@ -230,6 +230,21 @@ TEST_F(CalculateTest, TheSignButtonOpensAFreshHoroscope)
     EXPECT_EQ(window->findChildren<THoroscop*>().size(), 0);
 }
 
+TEST_F(CalculateTest, EachOpeningStartsOnUgu)
+{
+    // The modal runner of the tests does not show the window: show it as the real loop does.
+    env.onModal = [&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_EQ(dialog.focusWidget(), window->SpeedButton1);
+        window->SpeedButton3->setFocus(); // the user tabs on before closing
+        dialog.hide();
+    };
+    TypeIvan();
+    Calculate();
+    Calculate();
+    EXPECT_EQ(env.log, (EventLog{"modal:result", "modal:result"}));
+}
+
 TEST_F(CalculateTest, HelpOpensTheHelpFileMaximized)
 {
     QTest::mouseClick(window->SpeedButton3, Qt::LeftButton);

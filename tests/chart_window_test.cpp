@@ -7,6 +7,8 @@
 #include "platform/widgets/Hints.h"
 #include "support/QtTestSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -221,6 +224,37 @@ TEST_F(ChartWindowTest, EitherMouseButtonSteps)
     QTest::mousePress(chart->SpeedButton1, Qt::MiddleButton);
     QTest::mouseRelease(chart->SpeedButton1, Qt::MiddleButton);
     EXPECT_EQ(Chosen(), 2020y / 3 / 1);
+    EXPECT_FALSE(chart->BioTimerInc->isActive());
+    EXPECT_FALSE(chart->BioTimerDec->isActive());
+}
+
+TEST_F(ChartWindowTest, TheKeysAndAScreenReaderStepOneDayAsTheMouseDoes)
+{
+    struct Row {
+        const char* way;
+        bool forward;
+        std::function<void(FlatButton*)> press;
+    };
+    const auto key = [](Qt::Key k) { return [k](FlatButton* button) { QTest::keyClick(button, k); }; };
+    const auto reader = [](FlatButton* button) {
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+    const auto click = [](FlatButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    const Row rows[] = {
+        {"Space on >", true, key(Qt::Key_Space)},  {"Enter on >", true, key(Qt::Key_Return)},
+        {"Space on <", false, key(Qt::Key_Space)}, {"Enter on <", false, key(Qt::Key_Return)},
+        {"reader on >", true, reader},             {"reader on <", false, reader},
+        {"click on >", true, click},               {"click on <", false, click},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.way);
+        Choose(2020y / 2 / 28);
+        FlatButton* button = row.forward ? chart->SpeedButton1 : chart->SpeedButton2;
+        row.press(button);
+        QTest::qWait(150); // a reader's press lets the button show itself pressed first
+        EXPECT_EQ(Chosen(), row.forward ? 2020y / 2 / 29 : 2020y / 2 / 27);
+    }
     EXPECT_FALSE(chart->BioTimerInc->isActive());
     EXPECT_FALSE(chart->BioTimerDec->isActive());
 }

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QMainWindow>
 #include <QProxyStyle>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -285,4 +287,40 @@ TEST_F(HintsTest, TheMouseRestingOnAControlShowsItsHintAfterTheHintPause)
     QTest::mouseMove(hinted, QPoint(12, 12));
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, kWaitMs));
     EXPECT_EQ(QToolTip::text(), kLongHint);
+}
+
+TEST(StatusBarHintTest, FollowsTheMouseFromAControlIntoItsOwnGroupAndOut)
+{
+    QMainWindow window;
+    auto* body = new QWidget;
+    window.setCentralWidget(body);
+    auto* group = new QWidget(body);
+    group->setGeometry(10, 10, 200, 100);
+    HintService::setHint(group, QStringLiteral("Дата вашего рождения"));
+    auto* field = new QWidget(group);
+    field->setGeometry(10, 10, 60, 24);
+    HintService::setHint(field, QStringLiteral("День вашего рождения"));
+    window.statusBar();
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    struct Row {
+        const char* where;
+        QWidget* widget;
+        QPoint at;
+        QString message;
+    };
+    const Row rows[] = {
+        {"on the field", field, {5, 5}, QStringLiteral("День вашего рождения")},
+        {"on its group beside it", group, {150, 80}, QStringLiteral("Дата вашего рождения")},
+        {"back on the field", field, {5, 5}, QStringLiteral("День вашего рождения")},
+        {"out of both at once", body, {250, 150}, QString()},
+        {"into the group", group, {150, 80}, QStringLiteral("Дата вашего рождения")},
+        {"out of the group", body, {250, 150}, QString()},
+    };
+    for (const Row& row : rows) {
+        QTest::mouseMove(row.widget, row.at);
+        EXPECT_EQ(window.statusBar()->currentMessage(), row.message) << row.where;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 #include "platform/widgets/Label3D.h"
+#include "platform/widgets/MultiRowTabWidget.h"
 #include "support/QtTestSupport.h"
 #include "tools/DataFileBuilder.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -156,6 +158,25 @@ TEST_F(HoroscopeWindowTest, AMissingSignFileIsReportedAndLeavesNoPlainCopy)
     EXPECT_NE(env.log.front().find("Lev.dat"), std::string::npos);
     EXPECT_FALSE(fs::exists(env.folder / "Lev.dat"));
     EXPECT_EQ(window.dxfLabel1->text(), QStringLiteral("Лев"));
+    for (int label : {13, 18, 24, 25, 29, 30, 33, 40})
+        EXPECT_EQ(Caption(window, label), QString()) << "Label" << label << ": no value, not a control's name";
+}
+
+TEST_F(HoroscopeWindowTest, TheMemosOpenAtTheirFirstLine)
+{
+    std::string source = NumberedSource(30);
+    std::string traits = "Черты\t";
+    for (int i = 1; i <= 60; ++i)
+        traits += "Черта номер " + std::to_string(i) + ". ";
+    source.replace(source.find("Ключ 20\tЗначение 20"), std::string("Ключ 20\tЗначение 20").size(), traits);
+    WriteSignFile("Lev.dat", source);
+    THoroscop window;
+    window.show();
+    window.PageControl1->setCurrentIndex(7);
+    QApplication::processEvents();
+    ASSERT_GT(window.Memo3->verticalScrollBar()->maximum(), 0) << "the text must be longer than the memo";
+    EXPECT_EQ(window.Memo3->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(window.Memo3->textCursor().position(), 0);
 }
 
 TEST_F(HoroscopeWindowTest, ARightClickOnAMemoSaysNoCopyExceptOnTheSecond)

@@ -3,7 +3,9 @@
 #include "app/MenuStyle.h"
 #include "app/Version.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/FormRoller.h"
 #include "platform/widgets/FormTopmost.h"
+#include "platform/widgets/ShowHideAnimation.h"
 #include "support/QtTestSupport.h"
 
 #include <QCheckBox>
@@ -78,7 +80,8 @@ TEST_F(MainCommandsTest, MenusHoldThePartsItemsInOrderWithCaptionsKeysAndPicture
     EXPECT_EQ(names(form->N2), QStringList({"CHTML1", "N5", "N3", "ReadMe1", "N4", "N36"}));
     EXPECT_EQ(names(form->Extra1), QStringList({"N17", "N9", "N10", "N33", "N20", "N26", "N27", "N28", "N19"}));
     EXPECT_EQ(names(form->PopupMenu1), QStringList({"N12", "N13", "N31", "N18", "N14", "N16", "N22", "N21", "N23",
-                                                    "N15", "N30", "N11"}));
+                                                    "N15", "N30", "N11", "WindowItemsSeparator", "RollItem",
+                                                    "TopmostItem"}));
     QStringList bar;
     for (const QAction* action : form->menuBar()->actions())
         bar << action->text();
@@ -119,6 +122,8 @@ TEST_F(MainCommandsTest, MenusHoldThePartsItemsInOrderWithCaptionsKeysAndPicture
         {"N15", "Написать автору", "", 16},
         {"N30", "О программе ", "F3", 16},
         {"N11", "Выход", "F10", 16},
+        {"RollItem", "Начальник идет?", "", 16},
+        {"TopmostItem", "Always on top", "", 16},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -185,6 +190,23 @@ TEST_F(MainCommandsTest, YesRemovesTheTrayIconBeforeTheProgramEnds)
     Item(*form, "N6")->trigger();
     EXPECT_EQ(env.log, (EventLog{kExitQuestion, "tray:hide", "program ends"}));
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainCommandsTest, TheTrayIconStaysGoneWhileTheWindowPlaysItsClosingAnimation)
+{
+    const auto form = Start("[Options]\r\nIcon=True\r\n");
+    form->acAnimationEffect1->setAnimateOnHide(true);
+    form->acAnimationEffect1->setEffect(ShowHideAnimation::Effect::Spin);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    env.answers() = {true};
+    form->close();
+    ASSERT_TRUE(form->acAnimationEffect1->isRunning());
+    Idle(); // the event loop waits between the animation's frames
+    EXPECT_FALSE(env.tray.IsShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 3000));
+    Idle();
+    EXPECT_EQ(env.log, (EventLog{kExitQuestion, "tray:hide"}));
 }
 
 TEST_F(MainCommandsTest, LinksOpenThroughTheShell)
@@ -444,6 +466,40 @@ TEST_F(MainCommandsTest, RightClickOnTheIconAndTheWindowsContextMenuOpenThePopup
     EXPECT_TRUE(form->PopupMenu1->isVisible());
     EXPECT_EQ(form->PopupMenu1->pos(), form->Label2->mapToGlobal(QPoint(5, 5)));
     form->PopupMenu1->hide();
+}
+
+TEST_F(MainCommandsTest, TheWindowsContextMenuAlsoRollsTheWindowAndKeepsItOnTop)
+{
+    const auto form = Start("[Options]\r\nIcon=True\r\n");
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto visibleItems = [&] {
+        QStringList names;
+        for (const QAction* action : form->PopupMenu1->actions())
+            if (action->isVisible())
+                names << action->objectName();
+        return names;
+    };
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form->Label2->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->Label2, &event);
+    EXPECT_EQ(visibleItems().mid(12), QStringList({"WindowItemsSeparator", "RollItem", "TopmostItem"}));
+    form->PopupMenu1->hide();
+    env.tray.UserClicks(Tray::Click::Right);
+    EXPECT_EQ(visibleItems().size(), 12) << "the tray icon's menu is the window's commands only";
+    form->PopupMenu1->hide();
+
+    Item(*form, "RollItem")->trigger();
+    EXPECT_TRUE(form->acFormRoller1->isRolled());
+    EXPECT_EQ(Item(*form, "RollItem")->text(), QStringLiteral("Ну что, ушел?"));
+    Item(*form, "RollItem")->trigger();
+    EXPECT_FALSE(form->acFormRoller1->isRolled());
+    EXPECT_EQ(Item(*form, "RollItem")->text(), QStringLiteral("Начальник идет?"));
+
+    Item(*form, "TopmostItem")->trigger();
+    EXPECT_TRUE(form->acFormTopmost1->isTopmost());
+    EXPECT_TRUE(Item(*form, "TopmostItem")->isChecked());
+    form->acFormTopmost1->setTopmost(false); // the status-bar button or the settings
+    EXPECT_FALSE(Item(*form, "TopmostItem")->isChecked());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/main.h"
 
 #include "calc/Unit2.h"
+#include "platform/ini/IniFile.h"
 #include "platform/qt/Application.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/FormRoller.h"
@@ -126,6 +127,25 @@ TEST_F(MainWindowTest, EveryStartCountsInOrtaviIni)
     EXPECT_EQ(ReadBytes(env.ProgramFile("ortavi.ini")), "[Ortavi]\r\nMach=5\r\nPrikol=1000\r\n"
                                                          "Version=Version 6.04 (Build 231)\r\n"
                                                          "DateRelised=27.06.2004\r\n");
+}
+
+TEST_F(MainWindowTest, TheStartCountReadsWhatItCanAndStopsAtItsLargestValue)
+{
+    const struct {
+        const char* stored;
+        const char* next;
+    } rows[] = {
+        {"41", "42"},
+        {"not a number", "1"},
+        {"2147483646", "2147483647"},
+        {"2147483647", "2147483647"}, // stays there rather than wrapping to a negative count
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        WriteBytes(env.ProgramFile("ortavi.ini"), std::string("[Ortavi]\r\nMach=") + row.stored + "\r\n");
+        TForm1 another;
+        EXPECT_EQ(IniFile(env.ProgramFile("ortavi.ini")).ReadString("Ortavi", "Mach", ""), row.next);
+    }
 }
 
 TEST_F(MainWindowTest, UnwritableProgramFolderStillGivesAWorkingWindow)

@@ -207,13 +207,32 @@ TEST_F(NameDayWindowTest, EnteringANameBoxClearsOnlyItsPrompt)
     Activate(*window);
     window->PageControl1->setCurrentWidget(window->TabSheet3);
 
-    window->dxfComboBox1->setFocus();
+    window->dxfComboBox1->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(window->dxfComboBox1->currentText(), QString());
     Type(window->dxfComboBox1, QStringLiteral("Анна"));
-    window->dxfComboBox2->setFocus();
+    window->dxfComboBox2->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(window->dxfComboBox2->currentText(), QString());
-    window->dxfComboBox1->setFocus();
+    window->dxfComboBox1->setFocus(Qt::BacktabFocusReason);
     EXPECT_EQ(window->dxfComboBox1->currentText(), QStringLiteral("Анна"));
+}
+
+TEST_F(NameDayWindowTest, TurningToTheCoincidencePageKeepsThePromptUntilTheUserTypes)
+{
+    auto window = Open();
+    Activate(*window);
+    window->PageControl1->setCurrentWidget(window->TabSheet2);
+    window->ListBox1->setFocus(Qt::MouseFocusReason);
+    window->PageControl1->setCurrentWidget(window->TabSheet3);
+    ASSERT_EQ(QApplication::focusWidget(), window->dxfComboBox1) << "the page hands its first box the focus";
+    EXPECT_EQ(window->dxfComboBox1->currentText(), QStringLiteral("Имя1"));
+    EXPECT_EQ(window->dxfComboBox2->currentText(), QStringLiteral("Имя2"));
+
+    QTest::keyClick(window->dxfComboBox1, Qt::Key_Shift); // no text: the prompt stays
+    EXPECT_EQ(window->dxfComboBox1->currentText(), QStringLiteral("Имя1"));
+    QTest::sendKeyEvent(QTest::Click, window->dxfComboBox1, Qt::Key_unknown, QStringLiteral("А"), Qt::NoModifier);
+    // The letter replaces the prompt (the box may complete it to a name it knows).
+    EXPECT_TRUE(window->dxfComboBox1->currentText().startsWith(QStringLiteral("А")))
+        << window->dxfComboBox1->currentText().toStdString();
 }
 
 TEST_F(NameDayWindowTest, CommonDatesOfTwoNames)
@@ -283,7 +302,7 @@ TEST_F(NameDayWindowTest, WithoutNamesDatTheErrorIsShownAndTheWindowStillBuilt)
 {
     ASSERT_FALSE(fs::exists(env.folder / "names.dat"));
     auto window = std::make_unique<TNameDay>();
-    EXPECT_EQ(env.log, EventLog{"error:Файл не найден: «suxx.txt»"});
+    EXPECT_EQ(env.log, EventLog{"error:Файл не найден: «names.dat»"});
     EXPECT_EQ(window->ListBox3->count(), 0);
     EXPECT_EQ(window->ListBox1->count(), 0);
     EXPECT_EQ(window->Label2->text(), QString());
@@ -292,7 +311,7 @@ TEST_F(NameDayWindowTest, WithoutNamesDatTheErrorIsShownAndTheWindowStillBuilt)
 
     env.log.clear();
     SearchCommonDates(*window, "Анна", "Анна");
-    EXPECT_EQ(env.log, EventLog{"error:Файл не найден: «suxx.txt»"});
+    EXPECT_EQ(env.log, EventLog{"error:Файл не найден: «names.dat»"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QRegion>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -238,6 +239,22 @@ bool HintService::eventFilter(QObject* watched, QEvent* event)
         showHint(widget, *static_cast<QHelpEvent*>(event));
         event->accept();
         return true;
+    }
+    case QEvent::StatusTip: {
+        // A control the mouse leaves clears the status bar, but when it has moved on into the
+        // control's own group box, that box gets no Enter to put its hint back: put it back here.
+        auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+        if (!widget || widget->statusTip().isEmpty() || widget->underMouse() ||
+            !static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
+            return false;
+        for (QWidget* around = widget->parentWidget(); around && !around->isWindow(); around = around->parentWidget()) {
+            if (around->underMouse() && !around->statusTip().isEmpty()) {
+                QStatusTipEvent tip(around->statusTip());
+                QApplication::sendEvent(around, &tip);
+                return true;
+            }
+        }
+        return false;
     }
     case QEvent::StyleChange:
         // Someone replaced the application style; the replacement must learn the hint pause too.

@@ -304,6 +304,9 @@ void SaveShippedContent(WindowTestEnvironment& env)
             }
         }
         TTip tip;
+        // Shown first: showing picks a phrase of its own.
+        tip.show();
+        QApplication::processEvents();
         tip.Label3->setText(QStringLiteral("Номер прикола: %1").arg(longest));
         tip.Label2->setText(QString::fromStdString(text));
         Save(tip, "shipped-phrase-longest");
