@@ -244,20 +244,23 @@ void TForm1::BuildControls()
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(10, 24, 124, 24);
     HintService::setHint(Edit2, QStringLiteral("Введите ваше имя"));
+    Edit2->setAccessibleName(QStringLiteral("Имя"));
     SpeedButton6 = Button(nameBox, "SpeedButton6", QStringLiteral("Значение"),
                           QStringLiteral("Узнайте, что же значит ваше имя"), {138, 23, 73, 26});
 
     // Birth date.
     auto* date = GroupBox(body, QStringLiteral("Ваша дата рождения?"), QStringLiteral("Дата вашего рождения"),
                           {8, 72, 217, 94});
-    Caption(date, QStringLiteral("День"), {10, 26});
-    Caption(date, QStringLiteral("Месяц"), {50, 26});
-    Caption(date, QStringLiteral("Год"), {156, 26});
+    QLabel* dayCaption = Caption(date, QStringLiteral("День"), {10, 26});
+    QLabel* monthCaption = Caption(date, QStringLiteral("Месяц"), {50, 26});
+    QLabel* yearCaption = Caption(date, QStringLiteral("Год"), {156, 26});
     Edit1 = new QLineEdit(date);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(2);
     Edit1->setGeometry(10, 44, 36, 24);
     HintService::setHint(Edit1, QStringLiteral("День вашего рождения"));
+    // A screen reader would otherwise call all three fields by their box's caption.
+    Edit1->setAccessibleName(QStringLiteral("День"));
     ComboBox1 = new QComboBox(date);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("Январь"), QStringLiteral("Февраль"), QStringLiteral("Март"),
@@ -268,21 +271,30 @@ void TForm1::BuildControls()
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(50, 44, 102, 24);
     HintService::setHint(ComboBox1, QStringLiteral("Месяц вашего рождения"));
+    ComboBox1->setAccessibleName(QStringLiteral("Месяц"));
     Edit3 = new QLineEdit(date);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setMaxLength(4);
     Edit3->setGeometry(156, 44, 51, 24);
     HintService::setHint(Edit3, QStringLiteral("Год вашего рождения"));
+    Edit3->setAccessibleName(QStringLiteral("Год"));
+    // The captions label their fields for a screen reader too (a Linux reader names a
+    // combo box by its label only).
+    dayCaption->setBuddy(Edit1);
+    monthCaption->setBuddy(ComboBox1);
+    yearCaption->setBuddy(Edit3);
     Edit1->installEventFilter(this);
     Edit3->installEventFilter(this);
 
     // Height and weight.
     auto* heightBox = GroupBox(body, QStringLiteral("Ваш рост?"), QStringLiteral("Ваш рост"), {8, 173, 217, 104});
     TrackBar2 = Slider(heightBox, "TrackBar2", 100, 220);
+    TrackBar2->setAccessibleName(QStringLiteral("Рост"));
     Label2 = SliderLabel(heightBox, "Label2", QStringLiteral("100 см."), false);
 
     auto* weightBox = GroupBox(body, QStringLiteral("Ваш вес?"), QStringLiteral("Ваш вес"), {8, 284, 217, 104});
     TrackBar1 = Slider(weightBox, "TrackBar1", 20, 180);
+    TrackBar1->setAccessibleName(QStringLiteral("Вес"));
     Label1 = SliderLabel(weightBox, "Label1", QStringLiteral("20 кг."), true);
     SetTextColor(Label1, kWeightGreen);
     connect(TrackBar1, &QSlider::valueChanged, this, Guarded([this] { TrackBar1Change(); }));
@@ -412,9 +424,12 @@ void TForm1::BuildWindowCommands()
     roll->setIcon(CaptionGlyph(true));
     roll->setFixedSize(18, 16);
     HintService::setHint(roll, acFormRoller1->rollHint());
+    // A picture button: a screen reader says what it would do now, as the hint does.
+    roll->setAccessibleName(acFormRoller1->rollHint());
     connect(roll, &FlatButton::clicked, acFormRoller1, &FormRoller::toggle);
     connect(acFormRoller1, &FormRoller::rolledChanged, roll, [this, roll](bool rolled) {
         HintService::setHint(roll, rolled ? acFormRoller1->unrollHint() : acFormRoller1->rollHint());
+        roll->setAccessibleName(acFormRoller1->commandHint());
     });
     auto* topmost = new FlatButton(this);
     topmost->setObjectName(QStringLiteral("TopmostButton"));
@@ -422,6 +437,7 @@ void TForm1::BuildWindowCommands()
     topmost->setCheckable(true);
     topmost->setFixedSize(18, 16);
     HintService::setHint(topmost, QStringLiteral("Чтоб не перекрывался другими окнами!!!"));
+    topmost->setAccessibleName(QStringLiteral("Поверх всех окон"));
     connect(topmost, &FlatButton::toggled, acFormTopmost1, &FormTopmost::setTopmost);
     connect(acFormTopmost1, &FormTopmost::topmostChanged, topmost, &FlatButton::setChecked);
     statusBar()->addPermanentWidget(topmost);

@@ -55,6 +55,7 @@ TAnalys::TAnalys(QWidget* parent) : QDialog(parent)
     SpeedButton2->setIcon(CopyGlyph());
 
     connect(SpeedButton1, &FlatButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
+    SpeedButton2->setAccessibleName(QStringLiteral("Скопировать в буфер"));
     connect(SpeedButton2, &FlatButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }
 

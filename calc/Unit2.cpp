@@ -57,6 +57,9 @@ Tresult::Tresult(QWidget* parent) : QDialog(parent)
                           QStringLiteral("Больше информации, о Вас"), {325, 35, 141, 21});
     SpeedButton4 = Button(this, "SpeedButton4", QStringLiteral("Подробнее"),
                           QStringLiteral("Ну, \"типа\", графички биоритмов"), {325, 70, 141, 51});
+    // Two buttons of one caption: a listener hears what each tells more about.
+    SpeedButton5->setAccessibleName(QStringLiteral("Подробнее: гороскоп"));
+    SpeedButton4->setAccessibleName(QStringLiteral("Подробнее: биоритмы"));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -74,6 +74,9 @@ TkTime::TkTime(QWidget* parent) : QDialog(parent)
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    // The captions beside the fields are painted labels, which lend no name.
+    MaskEdit1->setAccessibleName(QStringLiteral("Вести отчет до"));
+    Edit1->setAccessibleName(QStringLiteral("Текст сообщения"));
     Edit1->setGeometry(125, 30, 51, 21);
 
     dxfTimer = new DrumTimer(this);
@@ -94,6 +97,7 @@ TkTime::TkTime(QWidget* parent) : QDialog(parent)
     dxfColorButton4 = PlaceColorButton(this, "dxfColorButton4", QString(), {232, 8, 33, 25}, buttonFont);
     dxfColorButton4->setIcon(CrossGlyph());
     dxfColorButton4->setIconSize({10, 9});
+    dxfColorButton4->setAccessibleName(QStringLiteral("Закрыть"));
     connect(dxfColorButton1, &ColorButton::clicked, this, Guarded([this] { dxfColorButton1Click(); }));
     connect(dxfColorButton2, &ColorButton::clicked, this, Guarded([this] { dxfColorButton2Click(); }));
     connect(dxfColorButton3, &ColorButton::clicked, this, Guarded([this] { dxfColorButton3Click(); }));

@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 QPointer<TAboutBox> AboutBox;
 
 namespace {
@@ -183,6 +185,10 @@ void TAboutBox::BuildLeftPanel()
     Label12 =
         Text(Panel1, "Label12", QString::fromUtf8(PaymentAccount3), {120, 210, 154, 16}, Plain(11, true));
     SpeedButton6 = CopyButton(Panel1, "SpeedButton6", 210);
+    // Picture buttons: each is heard as copying the account beside it.
+    for (const auto& [button, account] : {std::pair{SpeedButton4, Label9}, std::pair{SpeedButton5, Label11},
+                                          std::pair{SpeedButton6, Label12}})
+        button->setAccessibleName(QStringLiteral("Скопировать ") + account->text());
 
     Label13 = Text(this, "Label13", QStringLiteral("Помощь будет оценена по достоинству!!! ;)"),
                    {14, 252, 298, 16}, Plain(11, true));

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 
 QPointer<TNameDay> NameDay;
@@ -197,6 +198,7 @@ void TNameDay::BuildDatePage()
                                   QStringLiteral("Октября"), QStringLiteral("Ноября"), QStringLiteral("Декабря")});
     connect(abfDatePanel1, &DatePanel::changed, this, Guarded([this] { abfDatePanel1Change(); }));
     ListBox3 = ResultList(box, "ListBox3", {8, 50, 311, 170});
+    ListBox3->setAccessibleName(QStringLiteral("Имена этого дня"));
 }
 
 void TNameDay::BuildNamePage()
@@ -212,6 +214,8 @@ void TNameDay::BuildNamePage()
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, Guarded([this] { ListBox1Click(); }));
     ListBox2 = ResultList(box, "ListBox2", {166, 36, 153, 184});
+    ListBox1->setAccessibleName(QStringLiteral("Выберите имя"));
+    ListBox2->setAccessibleName(QStringLiteral("Дни этого имени"));
 }
 
 void TNameDay::BuildCommonPage()
@@ -235,11 +239,23 @@ void TNameDay::BuildCommonPage()
     };
     dxfComboBox1 = combo("dxfComboBox1", QStringLiteral("Имя1"), {8, 54, 150, 24});
     dxfComboBox2 = combo("dxfComboBox2", QStringLiteral("Имя2"), {166, 54, 153, 24});
+    // The boxes are told apart by their prompts, which go once a name is typed. A screen reader
+    // needs a name that stays; on Linux it takes a combo box's name from a label pointing at it,
+    // and these two have none on the form, so each gets one that is never shown.
+    for (const auto& [box3, name] : {std::pair{dxfComboBox1, QStringLiteral("Первое имя")},
+                                     std::pair{dxfComboBox2, QStringLiteral("Второе имя")}}) {
+        box3->setAccessibleName(name);
+        auto* label = new QLabel(name, box);
+        label->setObjectName(box3->objectName() + QStringLiteral("Label"));
+        label->setBuddy(box3);
+        label->hide();
+    }
     BitBtn1 = new QPushButton(QStringLiteral("Поехали!!!"), box);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(8, 84, 311, 26);
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     ListBox4 = ResultList(box, "ListBox4", {8, 116, 311, 104});
+    ListBox4->setAccessibleName(QStringLiteral("Общие дни"));
 }
 
 void TNameDay::FormCreate()

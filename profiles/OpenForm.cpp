@@ -50,6 +50,7 @@ TOpen::TOpen(QWidget* parent) : QDialog(parent)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(5, 5, 191, 97);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setAccessibleName(QStringLiteral("Профили"));
     SelectCurrentOnFirstStep(*ListBox1);
     ListBox1->installEventFilter(this); // after the above, so that it sees every key first
     ListBox1->viewport()->installEventFilter(this);

@@ -115,6 +115,7 @@ void TOpt::BuildMainPage()
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(25, 35, 121, 76);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setAccessibleName(QStringLiteral("Профиль"));
     SelectCurrentOnFirstStep(*ListBox1);
     ListBox1->setEnabled(false);
 
@@ -148,6 +149,8 @@ void TOpt::BuildLookPage()
 
     dxfLabel2 = Label(TabSheet2, "dxfLabel2", QStringLiteral("Скорость свертывания формы:"), {290, 16});
     Edit2 = NumberField(TabSheet2, "Edit2", 2, kDefaultRollingSpeed, {470, 12, 30, 21});
+    Edit1->setAccessibleName(QStringLiteral("Задержка"));
+    Edit2->setAccessibleName(QStringLiteral("Скорость свертывания формы"));
     dxfCheckBox1 =
         CheckBox(TabSheet2, "dxfCheckBox1", QStringLiteral("Запускать поверх всех окон."), {290, 46});
     dxfCheckBox4 = CheckBox(TabSheet2, "dxfCheckBox4",

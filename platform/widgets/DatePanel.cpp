@@ -41,6 +41,10 @@ DatePanel::DatePanel(QWidget* parent) : QWidget(parent)
     year_ = new QSpinBox(this);
     year_->setObjectName(QStringLiteral("YearBox"));
     year_->setRange(kFirstYear, kLastYear);
+    // Heard apart, as the parts are seen apart.
+    day_->setAccessibleName(QStringLiteral("День"));
+    month_->setAccessibleName(QStringLiteral("Месяц"));
+    year_->setAccessibleName(QStringLiteral("Год"));
     // A number being typed is not a date yet: "1" on the way to "1985" must not count.
     day_->setKeyboardTracking(false);
     year_->setKeyboardTracking(false);

@@ -1,5 +1,7 @@
 #include "platform/widgets/DrumTimer.h"
 
+#include "platform/widgets/Accessibility.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
@@ -14,6 +16,7 @@ DrumTimer::DrumTimer(QWidget* parent)
     : QWidget(parent), clock_(new QTimer(this)), turn_(new QVariantAnimation(this)),
       shown_(QString::fromStdString(count_.Text())), previous_(shown_)
 {
+    EnsureAccessibleWidgets();
     clock_->setInterval(1000);
     // A coarse timer may fire 5 % early, and a count of seconds should not run fast.
     clock_->setTimerType(Qt::PreciseTimer);

@@ -1,5 +1,7 @@
 #include "platform/widgets/GradientProgressBar.h"
 
+#include "platform/widgets/Accessibility.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -19,6 +21,7 @@ QColor Mix(const QColor& from, const QColor& to, double t)
 
 GradientProgressBar::GradientProgressBar(QWidget* parent) : QWidget(parent)
 {
+    EnsureAccessibleWidgets();
 }
 
 void GradientProgressBar::setRange(int minimum, int maximum)

@@ -1,5 +1,7 @@
 #include "platform/widgets/Label3D.h"
 
+#include "platform/widgets/Accessibility.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -20,6 +22,7 @@ QColor Mix(const QColor& from, const QColor& to, double t)
 
 Label3D::Label3D(QWidget* parent) : QWidget(parent)
 {
+    EnsureAccessibleWidgets();
 }
 
 Label3D::Label3D(const QString& text, QWidget* parent) : Label3D(parent)

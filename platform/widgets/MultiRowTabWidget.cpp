@@ -1,5 +1,7 @@
 #include "platform/widgets/MultiRowTabWidget.h"
 
+#include "platform/widgets/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +18,7 @@ constexpr int kFrameWidth = 2;
 
 MultiRowTabWidget::MultiRowTabWidget(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this))
 {
+    EnsureAccessibleWidgets();
     setFocusPolicy(Qt::TabFocus);
     connect(stack_, &QStackedWidget::currentChanged, this, [this](int index) {
         layOutTabs();

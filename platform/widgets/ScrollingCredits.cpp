@@ -1,5 +1,7 @@
 #include "platform/widgets/ScrollingCredits.h"
 
+#include "platform/widgets/Accessibility.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -11,6 +13,7 @@ constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 ScrollingCredits::ScrollingCredits(QWidget* parent) : QWidget(parent), timer_(new QTimer(this))
 {
+    EnsureAccessibleWidgets();
     timer_->setInterval(25);
     connect(timer_, &QTimer::timeout, this, &ScrollingCredits::step);
 }
