@@ -1,8 +1,11 @@
 // What the program sets up before its first window (platform/qt/QtPlatform.h), done here by the
 // tests' shared main exactly as the program's main does it: Qt's own texts in Russian, and one
 // typeface, Comic Relief, for every letter the windows write in «Comic Sans MS».
+#include "extras/SysUnit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/ShadowTitleGroupBox.h"
+#include "support/QtTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -169,5 +172,28 @@ TEST_P(ComicFont, ComicSansMsIsDrawnByComicReliefAloneWhereTheSystemLacksIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(RegularAndBold, ComicFont, ::testing::Bool());
+
+// The monitor's group titles fit the strip they are drawn in, shadow and all (issue row 12).
+TEST(ComicFontInWindows, TheMonitorsGroupTitlesFitTheirStrips)
+{
+    WindowTestEnvironment env{At(2026, 12, 11, 9, 0, 0)};
+    TSyst window;
+    const auto boxes = window.findChildren<ShadowTitleGroupBox*>();
+    ASSERT_FALSE(boxes.isEmpty());
+    for (const ShadowTitleGroupBox* box : boxes) {
+        if (box->title().isEmpty())
+            continue;
+        const QFontMetrics metrics(box->font());
+        const QRect ink = metrics.tightBoundingRect(box->title());
+        // The strip: rows 0 to height (one line and a row for the shadow) from the top of the
+        // box, the title's advance wide plus its padding; the base line lies at the ascent, and
+        // the shadow one pixel right and down.
+        EXPECT_GE(ink.top() + metrics.ascent(), 0) << box->title().toStdString();
+        EXPECT_LE(ink.bottom() + metrics.ascent() + 1, metrics.height()) << box->title().toStdString();
+        EXPECT_LE(ink.right() + 1, metrics.horizontalAdvance(box->title()) + 4) << box->title().toStdString();
+        if (NeedsComicStandIn(QFontDatabase::families()))
+            EXPECT_EQ(QFontInfo(box->font()).family().toStdString(), "Comic Relief");
+    }
+}
 
 } // namespace

@@ -53,7 +53,8 @@ void ShadowTitleGroupBox::paintEvent(QPaintEvent*)
 
     if (title().isEmpty())
         return;
-    const QRect titleRect(kTitleLeft, 0, titleWidth, fm.height());
+    // One row more than the line for the shadow under the descenders («р», «у», «ф»).
+    const QRect titleRect(kTitleLeft, 0, titleWidth, fm.height() + 1);
     painter.setFont(font());
     painter.setPen(shadowColor_);
     painter.drawText(titleRect.translated(1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
