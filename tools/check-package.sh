@@ -46,8 +46,8 @@ grep -q 'R.*PATH.*\[\$ORIGIN\]' <<<"$dynamic" || fail "Ortavi does not look for 
 libraries=$(ldd "$program/Ortavi")
 grep -q "libKVL.so => $program/libKVL.so" <<<"$libraries" || fail "Ortavi does not load the installed KVL"
 # Qt's Russian translation and the Comic Relief typeface are in the program's resources, not
-# beside it.
-resources=$(strings -a "$program/Ortavi")
+# beside it (the resource names are stored in UTF-16, big-endian).
+resources=$(strings -a -e b "$program/Ortavi")
 grep -q 'qtbase_ru\.qm' <<<"$resources" || fail "Ortavi does not carry Qt's Russian translation"
 grep -q 'ComicRelief-Bold\.ttf' <<<"$resources" || fail "Ortavi does not carry the Comic Relief font"
 echo "${#expected[@]} files in place"
