@@ -119,27 +119,27 @@ double ChartValue(ChartCurve curve, long double t)
         (Wave(t, kIntellectualPeriod) + Wave(t, kEmotionalPeriod) + Wave(t, kPhysicalPeriod)) / 3);
 }
 
-void DrawChartFrame(PixelCanvas& canvas, int W, int H, Rgb face)
+void DrawChartFrame(ChartTarget& target, int W, int H, Rgb face, int unit)
 {
     const int w2 = W / 2;
     const int h2 = H / 2;
-    canvas.Fill(face);
-    canvas.Line(0, h2, W, h2, kChartBlack);
+    target.Fill(face);
+    target.Line(0, h2, W, h2, kChartBlack);
 
     const int dash = H / 20;
     for (int k = 0; k <= 10; ++k)
-        canvas.Line(w2, 2 * k * dash, w2, 2 * k * dash + dash, kChartBlack);
+        target.Line(w2, 2 * k * dash, w2, 2 * k * dash + dash, kChartBlack);
 
     // The tick pitch is a 31st of the width while a day is a 33rd: the ticks mark the axis,
     // not the days.
     const int pitch = W / 31;
     for (int k = 0; k <= 33; ++k) {
-        const int x = -2 + k * pitch;
-        canvas.Line(x, h2 - 3, x, h2 + 4, kChartBlack);
+        const int x = -2 * unit + k * pitch;
+        target.Line(x, h2 - 3 * unit, x, h2 + 4 * unit, kChartBlack);
     }
 }
 
-void DrawCurve(ChartCurve curve, PixelCanvas& canvas, int W, int H, std::int32_t D)
+void DrawCurve(ChartCurve curve, ChartTarget& target, int W, int H, std::int32_t D, int unit)
 {
     const int dayPitch = W / 33;
     const int w2 = W / 2;
@@ -147,31 +147,41 @@ void DrawCurve(ChartCurve curve, PixelCanvas& canvas, int W, int H, std::int32_t
     const Rgb colour = CurveColour(curve);
     constexpr int kLast = kDaysEachSide * kSamplesPerDay;
 
+    bool joined = false;
     for (int i = -kLast; i <= kLast; ++i) {
         // The mean is drawn in half-day dashes, one of them centred on the chosen day.
-        if (curve == ChartCurve::Wellbeing && std::abs(i) % kSamplesPerDay >= kSamplesPerDay / 2)
+        if (curve == ChartCurve::Wellbeing && std::abs(i) % kSamplesPerDay >= kSamplesPerDay / 2) {
+            joined = false;
             continue;
+        }
         const long double t = static_cast<long double>(D) + static_cast<long double>(i) / kSamplesPerDay;
         const double v = ChartValue(curve, t);
         // A value of exactly -1 lands on row H and the last sample on column W: both just
         // outside the image, where the canvas drops them.
         const int y = static_cast<int>(std::trunc((1.0L - v) * h2));
         const int x = static_cast<int>(std::trunc(static_cast<long double>(i * dayPitch) / kSamplesPerDay + w2));
-        canvas.SetPixel(x, y, colour);
+        target.Sample(x, y, colour, joined);
+        joined = true;
     }
 
+    const int r = 3 * unit;
     for (const Marker& marker : kMarkers) {
         const int y = static_cast<int>(std::trunc((1.0L - Wave(D, marker.Period)) * h2));
-        canvas.Ellipse(w2 - 3, y - 3, w2 + 3, y + 3, kChartBlack, marker.Colour);
+        target.Ellipse(w2 - r, y - r, w2 + r, y + r, kChartBlack, marker.Colour);
     }
+}
+
+void DrawChart(ChartTarget& target, int W, int H, std::int32_t D, Rgb face, int unit)
+{
+    DrawChartFrame(target, W, H, face, unit);
+    for (ChartCurve curve :
+         {ChartCurve::Intellectual, ChartCurve::Physical, ChartCurve::Emotional, ChartCurve::Wellbeing})
+        DrawCurve(curve, target, W, H, D, unit);
 }
 
 void DrawChart(PixelCanvas& canvas, std::int32_t D, Rgb face)
 {
-    DrawChartFrame(canvas, canvas.Width(), canvas.Height(), face);
-    for (ChartCurve curve :
-         {ChartCurve::Intellectual, ChartCurve::Physical, ChartCurve::Emotional, ChartCurve::Wellbeing})
-        DrawCurve(curve, canvas, canvas.Width(), canvas.Height(), D);
+    DrawChart(canvas, canvas.Width(), canvas.Height(), D, face);
 }
 
 std::array<LegendSwatch, 4> LegendSwatchesAt(int L, int T)

@@ -129,4 +129,28 @@ TEST(ChartGeometryTest, WhatFallsOutsideTheImageLeavesNoTraceInIt)
     }
 }
 
+// The screen's image, pixel for pixel, as it was before the page began to share its drawing:
+// a change of any pixel changes the fingerprint.
+TEST(ChartGeometryTest, TheScreenImageKeepsEveryPixel)
+{
+    struct Row {
+        std::int32_t D;
+        std::uint64_t fingerprint;
+    };
+    for (const Row& row : {Row{0, 0xfcf4b9f9f64847dcull}, Row{10000, 0x3fcdcd5e22cd772bull},
+                           Row{-56, 0x811ae955fe983633ull}, Row{kEmotionalLowSeen, 0xb8630ad71b60dbd7ull}}) {
+        Image image(kChartWidth, kChartHeight);
+        PixelCanvas canvas = image.Canvas();
+        DrawChart(canvas, row.D, kFace);
+        std::uint64_t fnv = 1469598103934665603ull; // FNV-1a over the pixels' bytes, low byte first
+        for (std::size_t i = 0; i < std::size_t(kChartWidth) * kChartHeight; ++i) {
+            for (int b = 0; b < 4; ++b) {
+                fnv ^= (image.bits[i] >> (8 * b)) & 0xFF;
+                fnv *= 1099511628211ull;
+            }
+        }
+        EXPECT_EQ(fnv, row.fingerprint) << "D = " << row.D;
+    }
+}
+
 } // namespace
