@@ -1,6 +1,7 @@
 #include "chart/aboutbio.h"
 
 #include "app/main.h"
+#include "chart/ChartSheet.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Dialogs.h"
@@ -9,10 +10,14 @@
 #include "platform/widgets/Hints.h"
 #include "platform/widgets/Label3D.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QTimer>
 
 QPointer<TBio> Bio;
@@ -29,7 +34,9 @@ const QString kChartHint = QStringLiteral(
     "выделена), это, соответственно, ваше сегодняшнее состояние, по данному биоритму. Т.к. график, отражает "
     "зависимость между датой и биоритмом, то это очень удобная штука... Сразу видно, что с вами будет в ближайшем "
     "будущем, т.е. падает график, или растет и.т.д.  Также по многочисленным просьбам, появилась возможность "
-    "распечатать графики...");
+    "распечатать графики...\n\n"
+    "Ctrl+P - печать графика, Ctrl+S - сохранить его в файл PDF или PNG, Ctrl+Shift+C - копировать картинку в "
+    "буфер обмена. Эти же команды есть в меню правой кнопки мыши на графике.");
 
 // The surface the finished chart is copied to; it draws nothing of its own.
 class ChartSurface final : public QWidget {
@@ -158,6 +165,25 @@ TBio::TBio(QWidget* parent) : QDialog(parent)
                     BioTimerDecTimer();
             }));
     connect(abfDatePanel1, &DatePanel::changed, this, Guarded([this] { abfDatePanel1Change(); }));
+
+    // «ПЕЧАТЬ» itself only promises; the chart is printed, saved and copied from the keyboard
+    // and from the chart's own menu.
+    const auto command = [this](const char* name, const QString& text, const QKeySequence& keys, void (TBio::*run)()) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, Guarded([this, run] { (this->*run)(); }));
+        addAction(action);
+        PaintBox1->addAction(action);
+        return action;
+    };
+    PrintAction = command("PrintAction", QStringLiteral("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+                          &TBio::PrintChart);
+    SaveAction = command("SaveAction", QStringLiteral("Сохранить как..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                         &TBio::SaveChartAs);
+    CopyAction = command("CopyAction", QStringLiteral("Копировать картинку"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TBio::CopyChartPicture);
+    PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     FormCreate();
 }
@@ -296,6 +322,36 @@ void TBio::SpeedButton3Click()
 {
     CurrentDialogs().Beep();
     CurrentDialogs().Message("Coming Soon...");
+}
+
+ChartSheet TBio::Sheet() const
+{
+    return {QString::fromStdString(CurrentProfile.Name.Text()), BirthDate(), abfDatePanel1->date()};
+}
+
+void TBio::PrintChart()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(ChartSheetTitle(Sheet()));
+    if (!RunPrintDialog(printer, this))
+        return;
+    if (!PrintChartSheet(printer, Sheet()))
+        CurrentDialogs().Message("Не удалось напечатать график.");
+}
+
+void TBio::SaveChartAs()
+{
+    const QString path = AskChartSaveName(this);
+    if (path.isEmpty())
+        return;
+    if (!SaveChartSheet(path, Sheet()))
+        CurrentDialogs().Message("Не удалось сохранить график в файл «" + path.toStdString() + "».");
+}
+
+void TBio::CopyChartPicture()
+{
+    QGuiApplication::clipboard()->setImage(ChartSheetImage(Sheet()));
 }
 
 void TBio::FormClose()

@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QPointer>
 
+struct ChartSheet;
 class DatePanel;
+class QAction;
 class FlatButton;
 class Label3D;
 class QFrame;
@@ -36,6 +38,11 @@ public:
     void BioTimerDecTimer();
     void SpeedButton3Click();
     void FormClose();
+    // Ctrl+P, Ctrl+S and Ctrl+Shift+C, also on the chart's context menu: the chart drawn for
+    // paper, printed, saved as PDF or PNG, or copied as a picture.
+    void PrintChart();
+    void SaveChartAs();
+    void CopyChartPicture();
 
     // Closing the window, by any way, ends here.
     void done(int result) override;
@@ -58,6 +65,9 @@ public:
     Label3D* dxfLabel4 = nullptr;
     QTimer* BioTimerInc = nullptr;
     QTimer* BioTimerDec = nullptr;
+    QAction* PrintAction = nullptr;
+    QAction* SaveAction = nullptr;
+    QAction* CopyAction = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -67,6 +77,8 @@ protected:
 private:
     void DrawCurve(ChartCurve kind, PixelCanvas& canvas, int W, int H);
     void DrawBioBitmap();
+    // The person and the chosen date, as the page shows them.
+    ChartSheet Sheet() const;
 
     bool bitmapDrawn_ = false;
     bool releasedByMouse_ = false;

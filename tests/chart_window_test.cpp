@@ -2,6 +2,7 @@
 #include "chart/aboutbio.h"
 
 #include "app/main.h"
+#include "chart/ChartSheet.h"
 #include "platform/widgets/DatePanel.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Hints.h"
@@ -9,8 +10,15 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
 #include <QImage>
+#include <QPrinter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
@@ -18,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -291,6 +300,159 @@ TEST_F(ChartWindowTest, ARepaintIsFarQuickerThanAStep)
     std::printf("one repaint of the chart (draw, legend, copy to the screen): median %.3f ms, slowest %.3f ms\n",
                 median, ms.back());
     EXPECT_LT(median, 50.0) << "a step comes every 200 ms";
+}
+
+// The text of a PDF as poppler's pdftotext reads it: a form feed ends each page. The files are
+// named relative to the test's folder, the current one, which is also where a Windows build
+// under Wine starts the host's pdftotext. Wine does not wait for such a program, so the end of
+// the text (the last page's form feed) is waited for instead.
+QString PdfText(const QString& pdf)
+{
+    const QString textFile = pdf + QStringLiteral(".txt");
+    QFile::remove(textFile);
+    QString program = QStringLiteral(ORTAVI_PDFTOTEXT);
+#ifdef Q_OS_WIN
+    if (program.startsWith(QLatin1Char('/')))
+        program.prepend(QStringLiteral("Z:"));
+#endif
+    QProcess process;
+    process.start(program, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, textFile});
+    if (!process.waitForStarted(30000)) {
+        ADD_FAILURE() << "pdftotext (" << ORTAVI_PDFTOTEXT << ") did not start: install poppler-utils";
+        return QString();
+    }
+    process.waitForFinished(30000);
+    QByteArray text;
+    QElapsedTimer waited;
+    waited.start();
+    while (!text.endsWith('\f') && waited.elapsed() < 30000) {
+        QFile file(textFile);
+        if (file.open(QIODevice::ReadOnly))
+            text = file.readAll();
+        if (!text.endsWith('\f'))
+            QTest::qWait(100);
+    }
+    EXPECT_TRUE(text.endsWith('\f')) << "pdftotext read no page of " << pdf.toStdString();
+    return QString::fromUtf8(text);
+}
+
+class ChartOutputTest : public ChartWindowTest {
+protected:
+    ChartOutputTest()
+    {
+        CurrentProfile.Name.Assign("Иван");
+        Choose(2026y / 12 / 11); // the chart then starts on 24 November
+        previousAsker = SetSaveNameAsker([this](QWidget*) {
+            env.log.push_back("ask save name");
+            return saveAs;
+        });
+        previousRunner = SetPrintDialogRunner([this](QPrinter& printer, QWidget*) {
+            env.log.push_back("print dialog");
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printTo);
+            return !printTo.isEmpty();
+        });
+    }
+    ~ChartOutputTest() override
+    {
+        SetSaveNameAsker(std::move(previousAsker));
+        SetPrintDialogRunner(std::move(previousRunner));
+    }
+
+    QImage Screen() const { return chart->grab().toImage(); }
+    void Press(const QKeySequence& keys)
+    {
+        QTest::keySequence(chart.get(), keys);
+        QApplication::processEvents();
+    }
+
+    QString saveAs;
+    QString printTo;
+    SaveNameAsker previousAsker;
+    PrintDialogRunner previousRunner;
+};
+
+TEST_F(ChartOutputTest, PrintingAndSavingAsPdfGiveOnePageWithThePersonAndTheDates)
+{
+    struct Row {
+        const char* command;
+        QKeySequence keys;
+        const char* dialog;
+        QString* answer;
+    };
+    const Row rows[] = {
+        {"Ctrl+S to a .pdf", QKeySequence(Qt::CTRL | Qt::Key_S), "ask save name", &saveAs},
+        {"Ctrl+P on the PDF printer", QKeySequence(Qt::CTRL | Qt::Key_P), "print dialog", &printTo},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        env.log.clear();
+        const QImage before = Screen();
+        *row.answer = QStringLiteral("chart.pdf");
+        Press(row.keys);
+        *row.answer = QString();
+        EXPECT_EQ(env.log, (EventLog{row.dialog}));
+
+        const QString text = PdfText(QStringLiteral("chart.pdf"));
+        EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page:\n" << text.toStdString();
+        for (const char* expected : {"Иван", "дата рождения 10.05.1990", "график с 24.11.2026", "11.12.2026",
+                                     "Интеллектуальный", "Общее благосостояние"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " in:\n" << text.toStdString();
+        EXPECT_EQ(Screen(), before) << "the screen's chart stays as it was";
+        EXPECT_EQ(CurrentCalcState.DaysLived, (sys_days(2026y / 12 / 11) - sys_days(1990y / 5 / 10)).count());
+        QFile::remove(QStringLiteral("chart.pdf"));
+    }
+}
+
+TEST_F(ChartOutputTest, ThePngAndTheClipboardGetTheSamePageSizedPicture)
+{
+    saveAs = QStringLiteral("chart.PNG");
+    Press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QImage png(saveAs);
+    ASSERT_FALSE(png.isNull()) << "a PNG file, by its extension";
+    EXPECT_EQ(png.size(), QSize(1754, 1240)) << "A4 across at 150 dpi";
+    // The curves run through the middle band of the page, above the legend: each colour
+    // is there, drawn for the page.
+    std::map<QRgb, int> band;
+    for (int y = png.height() / 5; y < png.height() * 2 / 3; ++y)
+        for (int x = 0; x < png.width(); ++x)
+            ++band[png.pixel(x, y) | 0xFF000000];
+    for (Rgb colour : {kChartRed, kChartGreen, kChartBlue, kChartBlack})
+        EXPECT_GT(band[colour], 500) << std::hex << colour;
+    EXPECT_GT(band[0xFFFFFFFF], png.width() * png.height() / 4) << "on white paper, not on the window's face";
+
+    Press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(env.log, (EventLog{"ask save name"})) << "nothing reported";
+}
+
+TEST_F(ChartOutputTest, TheHintAndTheChartsMenuNameTheThreeCommands)
+{
+    const QString hint = chart->Bevel2->toolTip();
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("Итак, это - график биоритмов...")));
+    EXPECT_TRUE(hint.contains(QStringLiteral("появилась возможность распечатать графики...\n\n")));
+    QStringList menu;
+    for (const QAction* action : chart->PaintBox1->actions()) {
+        menu << action->shortcut().toString();
+        EXPECT_TRUE(hint.contains(action->shortcut().toString())) << action->text().toStdString();
+    }
+    EXPECT_EQ(menu, (QStringList{"Ctrl+P", "Ctrl+S", "Ctrl+Shift+C"}));
+    EXPECT_EQ(chart->PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+TEST_F(ChartOutputTest, ACancelledDialogDoesNothingAndAFileThatCannotBeWrittenIsReported)
+{
+    Press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Press(QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(env.log, (EventLog{"ask save name", "print dialog"}));
+    EXPECT_TRUE(QDir(QStringLiteral(".")).entryList(QDir::Files).filter(QStringLiteral(".p")).isEmpty());
+
+    env.log.clear();
+    saveAs = QStringLiteral("no such folder/chart.pdf");
+    Press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(env.log, (EventLog{"ask save name",
+                                 "message:Не удалось сохранить график в файл «no such folder/chart.pdf»."}));
 }
 
 } // namespace

@@ -12,6 +12,8 @@ ORTAVI_PKGS_test="$ORTAVI_PKGS_build googletest libgtest-dev libbenchmark-dev"
 # The power test runs a private D-Bus with a stand-in for logind (Qt's D-Bus module itself
 # comes with qt6-base-dev).
 ORTAVI_PKGS_test="$ORTAVI_PKGS_test dbus-daemon"
+# The chart's saved and printed PDF is read back with pdftotext.
+ORTAVI_PKGS_test="$ORTAVI_PKGS_test poppler-utils"
 ORTAVI_PKGS_bench="$ORTAVI_PKGS_build xvfb python3"
 ORTAVI_PKGS_fuzz="cmake ninja-build clang libclang-rt-14-dev llvm"
 # Packages and desktop integration: dpkg-shlibdeps (dpkg-dev, file) finds the .deb's

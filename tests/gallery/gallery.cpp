@@ -6,6 +6,7 @@
 #include "calc/PersonInput.h"
 #include "calc/Unit2.h"
 #include "chart/aboutbio.h"
+#include "chart/ChartSheet.h"
 #include "data/Horo.h"
 #include "extras/Loading.h"
 #include "extras/MyFoto.h"
@@ -38,6 +39,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -357,6 +359,17 @@ int main(int argc, char** argv)
         chart.show();
         chart.FormActivate();
         Save(chart, "chart");
+        // The page the chart prints, as its Ctrl+S saves it.
+        for (const char* name : {"chart-page.pdf", "chart-page.png"}) {
+            const SaveNameAsker previous =
+                SetSaveNameAsker([name](QWidget*) { return g_folder + QLatin1Char('/') + QLatin1String(name); });
+            chart.SaveChartAs();
+            SetSaveNameAsker(previous);
+            if (!QFileInfo::exists(g_folder + QLatin1Char('/') + QLatin1String(name))) {
+                std::fprintf(stderr, "cannot write %s/%s\n", qPrintable(g_folder), name);
+                ++g_failures;
+            }
+        }
     }
     {
         std::filesystem::create_directories(env.folder / "Data");
