@@ -14,12 +14,19 @@ ORTAVI_PKGS_test="$ORTAVI_PKGS_build googletest libgtest-dev libbenchmark-dev"
 ORTAVI_PKGS_test="$ORTAVI_PKGS_test dbus-daemon"
 # The chart's saved and printed PDF is read back with pdftotext.
 ORTAVI_PKGS_test="$ORTAVI_PKGS_test poppler-utils"
-ORTAVI_PKGS_bench="$ORTAVI_PKGS_build xvfb python3"
+# The start-up measurement counts instructions with valgrind's callgrind.
+ORTAVI_PKGS_bench="$ORTAVI_PKGS_build xvfb python3 valgrind"
 ORTAVI_PKGS_fuzz="cmake ninja-build clang libclang-rt-14-dev llvm"
 # Packages and desktop integration: dpkg-shlibdeps (dpkg-dev, file) finds the .deb's
 # library dependencies; the desktop entry and the metainfo are checked with Debian's own tools.
 ORTAVI_PKGS_package="$ORTAVI_PKGS_build dpkg-dev file desktop-file-utils appstream"
-ORTAVI_PKGS_ci="$ORTAVI_PKGS_test $ORTAVI_PKGS_bench $ORTAVI_PKGS_fuzz $ORTAVI_PKGS_package g++-mingw-w64-x86-64-posix wine wine64"
+# Qt for Windows from Debian's qt6-base source: mingw-w64 (posix threads), the host tools of the
+# same version, dpkg-source to unpack.
+ORTAVI_PKGS_qtwindows="cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev"
+# The Windows program: its Qt, Wine to run the suite and the program, NSIS for the installer,
+# a virtual X server, xdotool and ImageMagick's import to drive the program and take pictures.
+ORTAVI_PKGS_windows="$ORTAVI_PKGS_qtwindows $ORTAVI_PKGS_build wine wine64 nsis xvfb xdotool imagemagick googletest poppler-utils"
+ORTAVI_PKGS_ci="$ORTAVI_PKGS_test $ORTAVI_PKGS_bench $ORTAVI_PKGS_fuzz $ORTAVI_PKGS_package $ORTAVI_PKGS_windows"
 
 ortavi_need() {
     local var="ORTAVI_PKGS_$1" missing=()
