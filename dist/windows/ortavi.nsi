@@ -8,7 +8,8 @@
 ; files.nsh (made by tools/windows.sh from the program folder) defines the macros
 ; InstallFiles and UninstallFiles.
 
-Unicode true
+; A 64-bit installer for a 64-bit program; it also runs where no 32-bit layer is installed.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
