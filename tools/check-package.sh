@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the packages (.tar.gz and .deb) and checks them as a user would meet them: the
 # installed layout under a scratch prefix, the desktop entry and the AppStream metainfo (with
-# Debian's validators), the .deb's dependencies, and the installed launcher starting the
-# program with a program folder of the user's own.
+# Debian's validators), the .deb's control file and dependencies, the .deb as Debian's lintian
+# sees it (no error, no warning), and the installed launcher starting the program with a
+# program folder of the user's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -24,7 +25,9 @@ echo "== Installed layout"
 program="$prefix/lib/ortavi"
 expected=(bin/ortavi lib/ortavi/Ortavi lib/ortavi/libKVL.so lib/ortavi/Prikol.dat lib/ortavi/names.dat
           lib/ortavi/help.chm lib/ortavi/ReadMe.Txt lib/ortavi/ComicRelief-OFL.txt
-          share/applications/$id.desktop share/metainfo/$id.metainfo.xml)
+          share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+          share/doc/ortavi/copyright share/doc/ortavi/changelog.gz
+          share/man/man1/ortavi.1.gz share/man/ru/man1/ortavi.1.gz)
 for sign in Oven Telets Twins Rak Lev Deva Vesi Scorpion Strelets Kozerog Vodoley Ribi; do
     expected+=("lib/ortavi/Data/$sign.dat")
 done
@@ -50,6 +53,18 @@ grep -q "libKVL.so => $program/libKVL.so" <<<"$libraries" || fail "Ortavi does n
 resources=$(strings -a -e b "$program/Ortavi")
 grep -q 'qtbase_ru\.qm' <<<"$resources" || fail "Ortavi does not carry Qt's Russian translation"
 grep -q 'ComicRelief-Bold\.ttf' <<<"$resources" || fail "Ortavi does not carry the Comic Relief font"
+# The copyright file is machine-readable and names every licence of what the program carries.
+copyright="$prefix/share/doc/ortavi/copyright"
+head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    || fail "the copyright file is not in the machine-readable format"
+for licence in 'Expat' 'OFL-1.1' 'GPL-3 with Qt-1.0 exception'; do
+    [ "$(grep -c "^License: $licence\$" "$copyright")" -eq 2 ] || fail "the copyright file does not name and quote $licence"
+done
+zcat "$prefix/share/doc/ortavi/changelog.gz" | head -n1 | grep -q '^ortavi (6\.04) ' || fail "the changelog has no entry for 6.04"
+for page in man/man1 man/ru/man1; do
+    text=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$prefix/share/$page/ortavi.1.gz" 2>&1 >/dev/null)
+    [ -z "$text" ] || fail "share/$page/ortavi.1.gz: $text"
+done
 echo "${#expected[@]} files in place"
 
 echo "== Desktop entry and metainfo"
@@ -95,6 +110,13 @@ for pkg in fonts-comic-neue fonts-sil-andika; do
     ! grep -q "\b$pkg\b" <<<"$depends" || fail "the .deb still depends on $pkg"
 done
 ! grep -q -- '-dev\b' <<<"$depends" || fail "the .deb depends on a development package"
+# The description reads as prose: no list separators, no line wider than 80 columns.
+description=$(dpkg-deb -f "$deb" Description)
+! grep -q '^ *;' <<<"$description" || fail "the .deb's description has lines beginning with ';'"
+! grep -q '.\{81\}' <<<"$description" || fail "the .deb's description has lines wider than 80 columns"
+# KVL lives in a private folder: nothing for ldconfig, no maintainer scripts.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
+! grep -qE 'preinst|postinst|prerm|postrm|triggers' <<<"$scripts" || fail "the .deb has maintainer scripts: $scripts"
 dpkg-deb -c "$deb" > "$scratch/deb.txt"
 tar -tzf "$tgz" > "$scratch/tgz.txt"
 for file in "${expected[@]}"; do
@@ -102,4 +124,8 @@ for file in "${expected[@]}"; do
     grep -q "^ortavi-[^/]*/$file\$" "$scratch/tgz.txt" || fail "the .tar.gz has no $file at its top"
 done
 ls -l "$deb" "$tgz"
+
+echo "== lintian"
+# Every finding shown, the informational ones too; an error or a warning fails the check.
+lintian --display-info --fail-on error,warning "$deb" || fail "lintian found errors or warnings in the .deb"
 echo "Packages checked"

@@ -18,8 +18,9 @@ ORTAVI_PKGS_test="$ORTAVI_PKGS_test poppler-utils"
 ORTAVI_PKGS_bench="$ORTAVI_PKGS_build xvfb python3 valgrind"
 ORTAVI_PKGS_fuzz="cmake ninja-build clang libclang-rt-14-dev llvm"
 # Packages and desktop integration: dpkg-shlibdeps (dpkg-dev, file) finds the .deb's
-# library dependencies; the desktop entry and the metainfo are checked with Debian's own tools.
-ORTAVI_PKGS_package="$ORTAVI_PKGS_build dpkg-dev file desktop-file-utils appstream"
+# library dependencies; the desktop entry, the metainfo and the .deb itself (lintian) are
+# checked with Debian's own tools.
+ORTAVI_PKGS_package="$ORTAVI_PKGS_build dpkg-dev file desktop-file-utils appstream lintian"
 # Qt for Windows from Debian's qt6-base source: mingw-w64 (posix threads), the host tools of the
 # same version, dpkg-source to unpack.
 ORTAVI_PKGS_qtwindows="cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev"
