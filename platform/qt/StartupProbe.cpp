@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -23,8 +24,13 @@ protected:
             std::printf("shown %lld\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
             std::fflush(stdout);
-            // Let the paint finish, then leave.
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            // Let the paint finish, then leave: normally, or at once when the run counts the
+            // instructions to the first paint, so that the count stops there.
+            QTimer::singleShot(0, [] {
+                if (qgetenv("ORTAVI_REPORT_SHOWN") == "quick")
+                    std::_Exit(0);
+                QCoreApplication::exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
