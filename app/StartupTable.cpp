@@ -13,6 +13,7 @@
 #include "extras/TipOfTheDay.h"
 #include "extras/Uarclock.h"
 #include "nameday/NameDayForm.h"
+#include "platform/qt/DeferredControls.h"
 #include "profiles/OpenForm.h"
 #include "profiles/Options.h"
 
@@ -20,23 +21,33 @@ namespace {
 // The clock made at start-up. Clock1 moves on to every clock opened later, so this one is
 // remembered apart to be destroyed at the end.
 QPointer<TClock1> g_startupClock;
+
+// A window the start-up makes for its creation handler alone: no command shows this instance
+// (each opens one of its own), so its controls are built only if it is ever shown.
+template <class Window>
+Window* Unshown()
+{
+    const DeferControls deferred;
+    return new Window();
+}
+
 } // namespace
 
 std::vector<StartupWindow> LongLivedWindows()
 {
     return {
         {'A', [] { Form1 = new TForm1(); }},
-        {'A', [] { Horoscop = new THoroscop(); }},
-        {'A', [] { NameDay = new TNameDay(); }},
-        {'B', [] { Assistance = new TAssistance(); }},
+        {'A', [] { Horoscop = Unshown<THoroscop>(); }},
+        {'A', [] { NameDay = Unshown<TNameDay>(); }},
+        {'B', [] { Assistance = Unshown<TAssistance>(); }},
         {'C', [] { Tip = new TTip(); }},
         {'D', [] { Me = new TMe(); }},
-        {'E', [] { Bio = new TBio(); }},
-        {'F', [] { Opt = new TOpt(); }},
+        {'E', [] { Bio = Unshown<TBio>(); }},
+        {'F', [] { Opt = Unshown<TOpt>(); }},
         {'G', [] { Open = new TOpen(); }},
         {'H', [] { kTime = new TkTime(); }},
-        {'I', [] { Syst = new TSyst(); }},
-        {'J', [] { OKBottomDlg = new TOKBottomDlg(); }},
+        {'I', [] { Syst = Unshown<TSyst>(); }},
+        {'J', [] { OKBottomDlg = Unshown<TOKBottomDlg>(); }},
         {'K', [] { result = new Tresult(); }},
         {'L', [] { Analys = new TAnalys(); }},
         {'M', [] { g_startupClock = Clock1 = new TClock1(); }},

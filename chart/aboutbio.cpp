@@ -3,6 +3,7 @@
 #include "app/main.h"
 #include "chart/ChartSheet.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Dialogs.h"
 #include "platform/widgets/DatePanel.h"
@@ -97,7 +98,12 @@ TBio::TBio(QWidget* parent) : QDialog(parent)
 {
     SetUpFixedDialog(*this, "Bio", QStringLiteral("Подробнее о биоритмах..."), {523, 266});
     setWindowFlag(Qt::WindowMinimizeButtonHint);
+    BuildWhenNeeded(this, [this] { BuildChart(); });
+    FormCreate();
+}
 
+void TBio::BuildChart()
+{
     Bevel2 = new QFrame(this);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -184,13 +190,12 @@ TBio::TBio(QWidget* parent) : QDialog(parent)
     CopyAction = command("CopyAction", QStringLiteral("Копировать картинку"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TBio::CopyChartPicture);
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    FormCreate();
 }
 
 void TBio::FormCreate()
 {
-    BioBitmap = QImage(PaintBox1->width(), PaintBox1->height(), QImage::Format_RGB32);
+    // The chart's size: its paint box may not be built yet.
+    BioBitmap = QImage(kChartWidth, kChartHeight, QImage::Format_RGB32);
     HintService::Instance().setHintHidePause(kHintHidePauseOpen);
 }
 
@@ -357,8 +362,9 @@ void TBio::CopyChartPicture()
 void TBio::FormClose()
 {
     // A button still held when the window goes would otherwise keep stepping a hidden chart.
-    BioTimerInc->stop();
-    BioTimerDec->stop();
+    for (QTimer* timer : {BioTimerInc, BioTimerDec})
+        if (timer != nullptr)
+            timer->stop();
     BioBitmap = QImage();
     HintService::Instance().setHintHidePause(kHintHidePauseClosed);
 }

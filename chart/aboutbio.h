@@ -75,6 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildChart();
     void DrawCurve(ChartCurve kind, PixelCanvas& canvas, int W, int H);
     void DrawBioBitmap();
     // The person and the chosen date, as the page shows them.

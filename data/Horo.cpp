@@ -4,6 +4,7 @@
 #include "data/Tools.h"
 #include "platform/FileIo.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Dialogs.h"
 #include "platform/widgets/FlatButton.h"
@@ -86,7 +87,11 @@ THoroscop::THoroscop(QWidget* parent) : QDialog(parent)
 {
     SetUpFixedDialog(*this, "Horoscop", QStringLiteral("Гороскопчик..."), {670, 541});
     setWindowFlag(Qt::WindowMinimizeButtonHint);
+    BuildWhenNeeded(this, [this] { BuildPages(); });
+}
 
+void THoroscop::BuildPages()
+{
     dxfLabel1 = new Label3D(QStringLiteral("Овен"), this);
     dxfLabel1->setObjectName(QStringLiteral("dxfLabel1"));
     dxfLabel1->setGeometry((width() - 261) / 2, 4, 261, 31);

@@ -40,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildPages();
     // The sign file for the sign dxfLabel1 shows; empty when it shows no sign.
     std::string SignFileName() const;
 };

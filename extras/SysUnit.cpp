@@ -3,6 +3,7 @@
 #include "extras/SystemInfoText.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Locale.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/widgets/ColorButton.h"
 #include "platform/widgets/FlatButton.h"
@@ -65,7 +66,17 @@ TSyst::TSyst(QWidget* parent) : QDialog(parent)
     SetUpFixedDialog(*this, "Syst", QStringLiteral("О системе..."), {738, 269});
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     move(26, 153);
+    BuildWhenNeeded(this, [this] { BuildLines(); });
 
+    SystTimer = new QTimer(this);
+    SystTimer->setObjectName(QStringLiteral("SystTimer"));
+    SystTimer->setInterval(300);
+    connect(SystTimer, &QTimer::timeout, this, Guarded([this] { SystTimerTimer(); }));
+    SystTimer->start();
+}
+
+void TSyst::BuildLines()
+{
     dxfGroupBox2 = Box(this, "dxfGroupBox2", QStringLiteral("Использование физической памяти"),
                        {8, 12, 361, 73}, kPurple, kOlive);
     Label3 = Line(dxfGroupBox2, "Label3", {8, 16, 337, 17}, Qt::black, kYellow);
@@ -98,12 +109,6 @@ TSyst::TSyst(QWidget* parent) : QDialog(parent)
                                        PixelFont(QStringLiteral("Comic Sans MS"), 19, true), kBlue);
     dxfColorButton1->setCursor(Qt::PointingHandCursor);
     connect(dxfColorButton1, &ColorButton::clicked, this, Guarded([this] { dxfColorButton1Click(); }));
-
-    SystTimer = new QTimer(this);
-    SystTimer->setObjectName(QStringLiteral("SystTimer"));
-    SystTimer->setInterval(300);
-    connect(SystTimer, &QTimer::timeout, this, Guarded([this] { SystTimerTimer(); }));
-    SystTimer->start();
 }
 
 void TSyst::showEvent(QShowEvent* event)
@@ -121,6 +126,9 @@ void TSyst::FormShow()
 
 void TSyst::SystTimerTimer()
 {
+    // The start-up's instance ticks too, with no lines to show until it is shown.
+    if (Label3 == nullptr)
+        return;
     const MemoryLines lines = MemoryTexts(CurrentMemory().Status(), ThousandsSeparator());
     Label3->setText(QString::fromStdString(lines.Physical));
     Label5->setText(QString::fromStdString(lines.PageFile));

@@ -41,6 +41,9 @@ class TSyst : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildLines();
 };
 
 extern QPointer<TSyst> Syst;

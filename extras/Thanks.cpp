@@ -1,6 +1,7 @@
 #include "extras/Thanks.h"
 
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/widgets/FlatButton.h"
 
@@ -55,7 +56,11 @@ TAssistance::TAssistance(QWidget* parent) : QDialog(parent)
 {
     SetUpFixedDialog(*this, "Assistance", QStringLiteral("Советчики..."), {420, 330});
     setFont(Plain());
+    BuildWhenNeeded(this, [this] { BuildLines(); });
+}
 
+void TAssistance::BuildLines()
+{
     QLabel* heading1 =
         Text(this, "Label1", QStringLiteral("Также выражаю благодарность"), {8, 8, 404, 17}, true);
     QLabel* heading2 =

@@ -15,6 +15,9 @@ class TAssistance : public QDialog {
     void SpeedButton1Click();
 
     FlatButton* SpeedButton1 = nullptr;
+
+  private:
+    void BuildLines();
 };
 
 extern QPointer<TAssistance> Assistance;

@@ -2,6 +2,7 @@
 
 #include "extras/Thanks.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/Modal.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Shell.h"
@@ -77,7 +78,11 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
     LoadExtrasPictures();
     SetUpFixedDialog(*this, "OKBottomDlg", QStringLiteral("Спасибости"), {430, 540});
     setFont(Plain());
+    BuildWhenNeeded(this, [this] { BuildLines(); });
+}
 
+void TOKBottomDlg::BuildLines()
+{
     Image1 = Picture(this, "Image1", ":/thanks-banner", {8, 8, 414, 72});
 
     Bevel1 = new QFrame(this);

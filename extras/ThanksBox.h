@@ -36,6 +36,9 @@ class TOKBottomDlg : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildLines();
 };
 
 extern QPointer<TOKBottomDlg> OKBottomDlg;

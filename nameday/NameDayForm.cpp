@@ -4,6 +4,7 @@
 #include "nameday/KVL_Interface.h"
 #include "nameday/NameDayRules.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Clock.h"
 #include "platform/widgets/DatePanel.h"
@@ -120,6 +121,13 @@ TNameDay::TNameDay(QWidget* parent) : QDialog(parent)
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     BuildGreeting();
+    BuildWhenNeeded(this, [this] { BuildPages(); });
+
+    RunGuarded([this] { FormCreate(); });
+}
+
+void TNameDay::BuildPages()
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(4, 110, kClientWidth - 8, 256);
@@ -140,7 +148,16 @@ TNameDay::TNameDay(QWidget* parent) : QDialog(parent)
     connect(N1, &QAction::triggered, this, Guarded([this] { N1Click(); }));
     connect(N2, &QAction::triggered, this, Guarded([this] { N2Click(); }));
 
-    RunGuarded([this] { FormCreate(); });
+    if (pending_) {
+        const PendingPages pending = std::move(*pending_);
+        pending_.reset();
+        {
+            const QSignalBlocker quiet(abfDatePanel1);
+            abfDatePanel1->setDate(pending.Date);
+        }
+        Fill(ListBox3, Sorted(pending.DayNames));
+        FillNameLists(TextList(Sorted(pending.Names)));
+    }
 }
 
 TNameDay::~TNameDay()
@@ -263,17 +280,32 @@ void TNameDay::FormCreate()
     InitNameDays();
 
     const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(CurrentClock().Now())};
-    {
-        // The handler runs below either way, also when the panel already showed today.
-        const QSignalBlocker quiet(abfDatePanel1);
-        abfDatePanel1->setDate(today);
+    if (abfDatePanel1 != nullptr) {
+        {
+            // The handler runs below either way, also when the panel already showed today.
+            const QSignalBlocker quiet(abfDatePanel1);
+            abfDatePanel1->setDate(today);
+        }
+        abfDatePanel1Change();
+    } else {
+        // The same library calls now, so that a missing file is reported now; the pages show
+        // their answers when they are built.
+        pending_.emplace();
+        pending_->Date = today;
+        pending_->DayNames = DayToNames(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month()));
     }
-    abfDatePanel1Change();
 
     ShowGreeting(Text(GreetingText(
         DayToNames(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month())))));
 
-    const QStringList names = TextList(Sorted(ListNames()));
+    if (pending_)
+        pending_->Names = ListNames();
+    else
+        FillNameLists(TextList(Sorted(ListNames())));
+}
+
+void TNameDay::FillNameLists(const QStringList& names)
+{
     ListBox1->clear();
     ListBox1->addItems(names);
     for (QComboBox* combo : {dxfComboBox1, dxfComboBox2}) {

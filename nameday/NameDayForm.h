@@ -7,6 +7,11 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
 class DatePanel;
 class FlatButton;
 class QAction;
@@ -63,13 +68,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the creation handler read for pages not built yet (the start-up's instance builds
+    // them only if it is shown).
+    struct PendingPages {
+        std::chrono::year_month_day Date;
+        std::vector<std::string> DayNames;
+        std::vector<std::string> Names;
+    };
+
     void BuildGreeting();
+    void BuildPages();
+    void FillNameLists(const QStringList& names);
     void BuildDatePage();
     void BuildNamePage();
     void BuildCommonPage();
     QListWidget* ResultList(QWidget* parent, const char* name, QRect place);
     void ShowGreeting(const QString& caption);
     QListWidget* FocusedList() const;
+
+    std::optional<PendingPages> pending_;
 };
 
 extern QPointer<TNameDay> NameDay;

@@ -3,6 +3,7 @@
 #include "app/main.h"
 #include "platform/Errors.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/ShadowGroupBox.h"
@@ -77,7 +78,11 @@ TOpt::TOpt(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    BuildWhenNeeded(this, [this] { BuildPages(); });
+}
 
+void TOpt::BuildPages()
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight - kPanelHeight);

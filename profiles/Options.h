@@ -73,6 +73,7 @@ class TOpt : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BuildPages();
     void BuildMainPage();
     void BuildLookPage();
     // The six effect boxes in the order of the animation kinds (Random .. Fireworks).

@@ -7,6 +7,7 @@
 #include "data/Horo.h"
 #include "extras/Loading.h"
 #include "nameday/NameDayForm.h"
+#include "profiles/Options.h"
 #include "extras/MyFoto.h"
 #include "extras/SysUnit.h"
 #include "extras/Thanks.h"
@@ -15,11 +16,15 @@
 #include "extras/TipOfTheDay.h"
 #include "extras/Uarclock.h"
 #include "platform/qt/Application.h"
+#include "platform/widgets/DatePanel.h"
 #include "platform/widgets/GradientProgressBar.h"
+#include "platform/widgets/Hints.h"
 #include "support/NameDaysFixture.h"
 #include "support/QtTestSupport.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -156,6 +161,48 @@ TEST_F(StartupWindowTest, ANameDayWindowThatCannotBeMadeIsReportedAsTheMainWindo
     EXPECT_EQ(env.log, EventLog{"message[Ошибочка вышла...]:Не могу создать форму MainForm!!!"});
     EXPECT_EQ(main, Form1.data());
     EXPECT_FALSE(NameDay);
+}
+
+TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControlsOnlyWhenShown)
+{
+    HintService::Instance().setHintHidePause(2500);
+    StartUp(LongLivedWindows());
+    // The queue runs, as it does once the main window shows: the windows are not polished then.
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(NameDay && Horoscop && Bio && Opt && Syst && Assistance && OKBottomDlg);
+    EXPECT_EQ(NameDay->ListBox3, nullptr);
+    EXPECT_EQ(Horoscop->PageControl1, nullptr);
+    EXPECT_EQ(Bio->PaintBox1, nullptr);
+    EXPECT_EQ(Opt->PageControl1, nullptr);
+    EXPECT_EQ(Syst->Label3, nullptr);
+    EXPECT_EQ(Assistance->SpeedButton1, nullptr);
+    EXPECT_EQ(OKBottomDlg->BitBtn1, nullptr);
+    // What their creation handlers do happened all the same.
+    EXPECT_EQ(HintService::Instance().hintHidePause(), 30000) << "the chart's creation sets the hint pause";
+    EXPECT_EQ(Bio->BioBitmap.size(), QSize(476, 126));
+    EXPECT_TRUE(Syst->SystTimer->isActive());
+    EXPECT_TRUE(env.log.empty());
+
+    // Shown after all, a window is whole, and the name-day pages show what the start read.
+    NameDay->show();
+    ASSERT_NE(NameDay->ListBox3, nullptr);
+    ASSERT_EQ(NameDay->ListBox3->count(), 1);
+    EXPECT_EQ(NameDay->ListBox3->item(0)->text(), QStringLiteral("Анна"));
+    EXPECT_EQ(NameDay->ListBox1->count(), 1);
+    EXPECT_EQ(NameDay->dxfComboBox1->count(), 1);
+    EXPECT_EQ(NameDay->dxfComboBox1->currentText(), QStringLiteral("Имя1"));
+    EXPECT_EQ(NameDay->abfDatePanel1->date(), std::chrono::year_month_day(std::chrono::year(2026) / 12 / 11));
+    NameDay->hide();
+    for (QWidget* window : std::initializer_list<QWidget*>{Horoscop.data(), Bio.data(), Opt.data(), Syst.data(), Assistance.data(),
+                                                           OKBottomDlg.data()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        EXPECT_GT(window->findChildren<QWidget*>().size(), 3);
+        window->hide();
+    }
+    EXPECT_NE(Horoscop->PageControl1, nullptr);
+    EXPECT_NE(Bio->PaintBox1, nullptr);
 }
 
 TEST_F(StartupWindowTest, TheExtrasAreMadeInTheirGroupsAndNeverShown)
