@@ -173,6 +173,31 @@ TEST_P(ComicFont, ComicSansMsIsDrawnByComicReliefAloneWhereTheSystemLacksIt)
 
 INSTANTIATE_TEST_SUITE_P(RegularAndBold, ComicFont, ::testing::Bool());
 
+// A Windows family the system lacks is asked for by its look-alike's own name (Qt then finds it
+// at once instead of having fontconfig sort every font for the missing name), and that draws
+// exactly what Qt's substitution of the missing name would.
+TEST(WindowsFamilies, AMissingFamilyIsAskedForByTheLookAlikeThatQtWouldDrawItWith)
+{
+    const QStringList system = QFontDatabase::families();
+    for (const char* name : {"Comic Sans MS", "MS Sans Serif", "Arial"}) {
+        const QString family = QString::fromLatin1(name);
+        SCOPED_TRACE(name);
+        const QFont font = PixelFont(family, 11, true);
+        if (system.contains(family, Qt::CaseInsensitive)) {
+            EXPECT_EQ(DrawingFamily(family), family);
+            continue;
+        }
+        EXPECT_NE(DrawingFamily(family), family);
+        EXPECT_EQ(font.family(), DrawingFamily(family));
+        EXPECT_EQ(QFontInfo(font).family(), DrawingFamily(family));
+        QFont bySubstitution(family);
+        bySubstitution.setPixelSize(11);
+        bySubstitution.setBold(true);
+        EXPECT_EQ(QFontInfo(bySubstitution).family(), QFontInfo(font).family());
+        EXPECT_EQ(QFontInfo(bySubstitution).styleName(), QFontInfo(font).styleName());
+    }
+}
+
 // The monitor's group titles fit the strip they are drawn in, shadow and all (issue row 12).
 TEST(ComicFontInWindows, TheMonitorsGroupTitlesFitTheirStrips)
 {

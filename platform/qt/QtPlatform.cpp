@@ -3,10 +3,20 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QTranslator>
 
 namespace {
 const QString kComicSans = QStringLiteral("Comic Sans MS");
+
+// The look-alike chosen for each missing family. A font asked for by its stand-in's own name is
+// found at once; asked for by the missing name, Qt first has fontconfig sort every font on the
+// system for it, once per family and script (about as much work as loading the font itself).
+QHash<QString, QString>& StandIns()
+{
+    static QHash<QString, QString> standIns;
+    return standIns;
+}
 } // namespace
 
 bool InstallQtTranslation()
@@ -33,13 +43,26 @@ void InstallFonts()
         bool registered = false;
         for (const char* file : {":/bundled/ComicRelief-Regular.ttf", ":/bundled/ComicRelief-Bold.ttf"})
             registered = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 || registered;
-        if (registered)
+        if (registered) {
             QFont::insertSubstitutions(kComicSans, QStringList{QString::fromLatin1(kComicStandIn)});
+            StandIns().insert(kComicSans, QString::fromLatin1(kComicStandIn));
+        }
     }
     auto substitute = [&](const QString& family, const QStringList& lookAlikes) {
-        if (!families.contains(family, Qt::CaseInsensitive))
-            QFont::insertSubstitutions(family, lookAlikes);
+        if (families.contains(family, Qt::CaseInsensitive))
+            return;
+        QFont::insertSubstitutions(family, lookAlikes);
+        for (const QString& lookAlike : lookAlikes)
+            if (families.contains(lookAlike, Qt::CaseInsensitive)) {
+                StandIns().insert(family, lookAlike);
+                break;
+            }
     };
     substitute(QStringLiteral("MS Sans Serif"), QStringList{"Liberation Sans", "DejaVu Sans"});
     substitute(QStringLiteral("Arial"), QStringList{"Liberation Sans", "DejaVu Sans"});
+}
+
+QString DrawingFamily(const QString& family)
+{
+    return StandIns().value(family, family);
 }

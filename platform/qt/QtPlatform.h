@@ -14,6 +14,9 @@ bool InstallQtTranslation();
 // Serif». Where the system has a font itself, the system's is used.
 void InstallFonts();
 
+// The family that draws the named one: the look-alike InstallFonts chose for it, or itself.
+QString DrawingFamily(const QString& family);
+
 // The family that draws «Comic Sans MS» where the system lacks it.
 inline constexpr const char* kComicStandIn = "Comic Relief";
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/FlatButton.h"
 
+#include "platform/qt/QtPlatform.h"
 #include "platform/widgets/Hints.h"
 
 #include <QColor>
@@ -163,7 +164,7 @@ FlatButton* PlaceFlatButton(QWidget* parent, const char* objectName, const QStri
 
 QFont PixelFont(const QString& family, int pixels, bool bold)
 {
-    QFont font(family);
+    QFont font(DrawingFamily(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -41,7 +41,8 @@ private:
 FlatButton* PlaceFlatButton(QWidget* parent, const char* objectName, const QString& caption, const QString& hint,
                             QRect place, const QFont& font, const QColor& textColor = QColor());
 
-// A font of a size in pixels, as the windows give their fonts.
+// A font of a size in pixels, as the windows give their fonts; a Windows family the system lacks
+// is asked for by the name of its look-alike (DrawingFamily), which draws it.
 QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
 // Sets the colour a label or other plain control writes its text in.
