@@ -118,7 +118,7 @@ const MenuRow kMenuRows[] = {
 
 QIcon Picture(const char* name)
 {
-    return QIcon(ReadPicture(QStringLiteral(":/menu/%1.png").arg(QLatin1String(name))));
+    return PictureWhenDrawn(QStringLiteral(":/menu/%1.png").arg(QLatin1String(name)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -13,3 +14,8 @@ QPixmap ReadPicture(const QString& pngFile);
 // Gives the label its picture the first time the label is shown. Windows made at start-up
 // and never opened then do not decode pictures nobody sees.
 void SetPictureWhenShown(QLabel* label, const QString& pngFile);
+
+// An icon of one of those pictures that decodes it the first time it is drawn or measured: the
+// menus' pictures are made with the main window, and most are seen only if the user opens
+// their menu.
+QIcon PictureWhenDrawn(const QString& pngFile);
