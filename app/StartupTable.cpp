@@ -22,8 +22,9 @@ namespace {
 // remembered apart to be destroyed at the end.
 QPointer<TClock1> g_startupClock;
 
-// A window the start-up makes for its creation handler alone: no command shows this instance
-// (each opens one of its own), so its controls are built only if it is ever shown.
+// A window whose controls wait until it is first shown (or, for the result window, filled): most
+// of these instances are made for their creation handler alone, as each command opens one of its
+// own, and the result window is not needed before the first Calculate.
 template <class Window>
 Window* Unshown()
 {
@@ -44,11 +45,11 @@ std::vector<StartupWindow> LongLivedWindows()
         {'D', [] { Me = new TMe(); }},
         {'E', [] { Bio = Unshown<TBio>(); }},
         {'F', [] { Opt = Unshown<TOpt>(); }},
-        {'G', [] { Open = new TOpen(); }},
+        {'G', [] { Open = Unshown<TOpen>(); }},
         {'H', [] { kTime = new TkTime(); }},
         {'I', [] { Syst = Unshown<TSyst>(); }},
         {'J', [] { OKBottomDlg = Unshown<TOKBottomDlg>(); }},
-        {'K', [] { result = new Tresult(); }},
+        {'K', [] { result = Unshown<Tresult>(); }},
         {'L', [] { Analys = new TAnalys(); }},
         {'M', [] { g_startupClock = Clock1 = new TClock1(); }},
     };

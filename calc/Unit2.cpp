@@ -9,6 +9,7 @@
 #include "data/Horo.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Locale.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/Modal.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/widgets/FlatButton.h"
@@ -43,7 +44,11 @@ FlatButton* Button(QWidget* parent, const char* name, const QString& caption, co
 Tresult::Tresult(QWidget* parent) : QDialog(parent)
 {
     SetUpFixedDialog(*this, "result", QStringLiteral("Итого..."), {525, 370});
+    BuildWhenNeeded(this, [this] { BuildControls(); });
+}
 
+void Tresult::BuildControls()
+{
     for (int i = 0; i < 19; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QLatin1String(kLabelOrder[i]));
@@ -96,6 +101,8 @@ void Tresult::showEvent(QShowEvent* event)
 
 QLabel* Tresult::ResultLabel(const char* name) const
 {
+    // Calculate fills the window before showing it: the labels are made now if not yet.
+    ensurePolished();
     return findChild<QLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 

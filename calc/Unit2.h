@@ -36,6 +36,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The labels, picture and buttons: at once, or on the first show for the start-up's instance.
+    void BuildControls();
 };
 
 extern QPointer<Tresult> result;

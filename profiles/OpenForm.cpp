@@ -2,6 +2,7 @@
 
 #include "app/main.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Dialogs.h"
 #include "platform/widgets/FlatButton.h"
@@ -45,7 +46,11 @@ TOpen::TOpen(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    BuildWhenNeeded(this, [this] { BuildControls(); });
+}
 
+void TOpen::BuildControls()
+{
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(5, 5, 191, 97);

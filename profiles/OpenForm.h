@@ -33,6 +33,8 @@ class TOpen : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The list and the buttons: at once, or on the first show for the start-up's instance.
+    void BuildControls();
     // Fills the list from users.dat; false when that failed (and the dialog is closing).
     bool Refresh();
     QString ChosenName() const;

@@ -7,6 +7,7 @@
 #include "data/Horo.h"
 #include "extras/Loading.h"
 #include "nameday/NameDayForm.h"
+#include "profiles/OpenForm.h"
 #include "profiles/Options.h"
 #include "extras/MyFoto.h"
 #include "extras/SysUnit.h"
@@ -170,8 +171,10 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
     // The queue runs, as it does once the main window shows: the windows are not polished then.
     QCoreApplication::processEvents();
 
-    ASSERT_TRUE(NameDay && Horoscop && Bio && Opt && Syst && Assistance && OKBottomDlg);
+    ASSERT_TRUE(NameDay && Horoscop && Bio && Opt && Syst && Assistance && OKBottomDlg && Open && result);
     EXPECT_EQ(NameDay->ListBox3, nullptr);
+    EXPECT_EQ(Open->ListBox1, nullptr);
+    EXPECT_EQ(result->SpeedButton1, nullptr);
     EXPECT_EQ(Horoscop->PageControl1, nullptr);
     EXPECT_EQ(Bio->PaintBox1, nullptr);
     EXPECT_EQ(Opt->PageControl1, nullptr);
@@ -194,8 +197,11 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
     EXPECT_EQ(NameDay->dxfComboBox1->currentText(), QStringLiteral("Имя1"));
     EXPECT_EQ(NameDay->abfDatePanel1->date(), std::chrono::year_month_day(std::chrono::year(2026) / 12 / 11));
     NameDay->hide();
+    // Calculate fills the result window before it shows it: asked for a label, the window is whole.
+    ASSERT_NE(result->ResultLabel("Label2"), nullptr);
+    EXPECT_NE(result->SpeedButton1, nullptr);
     for (QWidget* window : std::initializer_list<QWidget*>{Horoscop.data(), Bio.data(), Opt.data(), Syst.data(), Assistance.data(),
-                                                           OKBottomDlg.data()}) {
+                                                           OKBottomDlg.data(), Open.data()}) {
         SCOPED_TRACE(window->objectName().toStdString());
         window->show();
         EXPECT_GT(window->findChildren<QWidget*>().size(), 3);
