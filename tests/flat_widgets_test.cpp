@@ -7,12 +7,16 @@
 #include <QCursor>
 #include <QImage>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <qdrawutil.h>
+#include <string>
 
 namespace {
 
@@ -438,3 +442,74 @@ INSTANTIATE_TEST_SUITE_P(, GradientProgressBarPercent,
                                          PercentRow{"WideRangeNoOverflow", 0, 2000000000, 1999999999, "99%"},
                                          PercentRow{"EmptyRange", 7, 7, 7, "0%"}),
                          testing::PrintToStringParamName());
+
+namespace {
+
+// The bar as Qt's own routines draw it: the sunken Windows panel, the face, the shade, and the
+// percentage centred over both in the two colours.
+QImage ReferenceBar(const GradientProgressBar& bar)
+{
+    QImage image(bar.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    painter.setFont(bar.font());
+    const QPalette& pal = bar.palette();
+    qDrawWinPanel(&painter, bar.rect(), pal, true);
+    const QRect inner = bar.rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    painter.fillRect(inner, pal.window().color());
+    const int filledWidth = inner.width() * bar.value() / 100;
+    const QRect filled(inner.left(), inner.top(), filledWidth, inner.height());
+    QLinearGradient shade(inner.left(), 0, inner.left() + inner.width(), 0);
+    shade.setColorAt(0, QColor(0, 0, 128));
+    shade.setColorAt(1, Qt::white);
+    painter.fillRect(filled, shade);
+    // The text over the shade is white or black, whichever stands out against its middle.
+    const QColor middle(128, 128, 192);
+    painter.setClipRect(filled);
+    painter.setPen(middle.lightnessF() < 0.5 ? Qt::white : Qt::black);
+    painter.drawText(inner, Qt::AlignCenter, bar.percentText());
+    painter.setClipRect(QRect(filled.right() + 1, inner.top(), inner.width() - filledWidth, inner.height()));
+    painter.setPen(pal.color(QPalette::WindowText));
+    painter.drawText(inner, Qt::AlignCenter, bar.percentText());
+    return image;
+}
+
+} // namespace
+
+// The splash paints the bar at every step of the start-up, so the bar draws its panel and text
+// the cheaper way; every pixel is the same as Qt's routines give.
+TEST(GradientProgressBar, DrawsEveryPixelAsQtsPanelAndCentredTextWould)
+{
+    QPalette distinct = QApplication::palette();
+    const QPalette::ColorRole roles[] = {QPalette::Dark, QPalette::Light, QPalette::Shadow, QPalette::Midlight,
+                                         QPalette::Window, QPalette::WindowText};
+    for (int i = 0; i < 6; ++i)
+        distinct.setColor(roles[i], QColor(40 * i, 200 - 30 * i, 90));
+    QFont pixelFont(QStringLiteral("DejaVu Sans"));
+    pixelFont.setPixelSize(11);
+    const struct {
+        const char* name;
+        QSize size;
+        QFont font;
+        QPalette palette;
+    } looks[] = {
+        {"splash", {257, 16}, QApplication::font(), QApplication::palette()},
+        {"tall, own font and colours", {150, 24}, pixelFont, distinct},
+        {"narrower than its text", {30, 14}, QApplication::font(), distinct},
+    };
+    for (const auto& look : looks) {
+        for (const int value : {0, 1, 10, 28, 50, 94, 100}) {
+            SCOPED_TRACE(std::string(look.name) + " at " + std::to_string(value));
+            GradientProgressBar bar;
+            bar.setFont(look.font);
+            bar.setPalette(look.palette);
+            bar.setStartColor(QColor(0, 0, 128));
+            bar.setEndColor(Qt::white);
+            bar.setShowPercentage(true);
+            bar.setRange(0, 100);
+            bar.setValue(value);
+            bar.resize(look.size);
+            EXPECT_EQ(Render(bar), ReferenceBar(bar));
+        }
+    }
+}

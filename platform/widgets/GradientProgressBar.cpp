@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 namespace {
@@ -15,6 +16,28 @@ QColor Mix(const QColor& from, const QColor& to, double t)
     auto channel = [t](int a, int b) { return qRound(a + (b - a) * t); };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
                   channel(from.blue(), to.blue()));
+}
+
+// The sunken two-pixel Windows panel, as qDrawWinPanel draws it: its lines as filled rectangles,
+// a fraction of the work of the polylines (the splash paints the bar at every start-up step). On a
+// scaled device Qt draws the lines its own way, so there it draws them itself.
+void DrawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& pal)
+{
+    if (painter.device()->devicePixelRatio() != 1.0 || r.width() <= 4 || r.height() <= 4) {
+        qDrawWinPanel(&painter, r, pal, true);
+        return;
+    }
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    const QColor dark = pal.color(QPalette::Dark), light = pal.color(QPalette::Light);
+    const QColor shadow = pal.color(QPalette::Shadow), midlight = pal.color(QPalette::Midlight);
+    painter.fillRect(x, y, w - 1, 1, dark);
+    painter.fillRect(x, y, 1, h - 1, dark);
+    painter.fillRect(x, y + h - 1, w, 1, light);
+    painter.fillRect(x + w - 1, y, 1, h, light);
+    painter.fillRect(x + 1, y + 1, w - 3, 1, shadow);
+    painter.fillRect(x + 1, y + 1, 1, h - 3, shadow);
+    painter.fillRect(x + 1, y + h - 2, w - 2, 1, midlight);
+    painter.fillRect(x + w - 2, y + 1, 1, h - 2, midlight);
 }
 
 } // namespace
@@ -91,7 +114,7 @@ void GradientProgressBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPalette& pal = palette();
-    qDrawWinPanel(&painter, rect(), pal, true);
+    DrawSunkenPanel(painter, rect(), pal);
 
     const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
     if (inner.isEmpty())
@@ -114,11 +137,24 @@ void GradientProgressBar::paintEvent(QPaintEvent*)
     // The text is always centred, so the shade behind it is always the middle of the gradient.
     const QColor middle = Mix(startColor_, endColor_, 0.5);
     const QColor onFilled = middle.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
-    const QString text = percentText();
+    // The text is laid out once and drawn twice, where drawText would lay it out for each
+    // colour; it lands where drawText(inner, Qt::AlignCenter, text) puts it.
+    QTextLayout layout(percentText(), painter.font(), painter.device());
+    layout.setCacheEnabled(true);
+    QTextOption option = layout.textOption();
+    option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    const QPointF at(inner.x() + (inner.width() - line.horizontalAdvance()) / 2,
+                     inner.y() + (inner.height() - (line.ascent() + line.descent())) / 2);
     painter.setClipRect(filled);
     painter.setPen(onFilled);
-    painter.drawText(inner, Qt::AlignCenter, text);
+    line.draw(&painter, at);
     painter.setClipRect(QRect(filled.right() + 1, inner.top(), inner.width() - filledWidth, inner.height()));
     painter.setPen(pal.color(QPalette::WindowText));
-    painter.drawText(inner, Qt::AlignCenter, text);
+    line.draw(&painter, at);
 }
