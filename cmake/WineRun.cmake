@@ -30,6 +30,15 @@ if(ORTAVI_WITH_QT)
   _ortavi_wine_path(_plugins "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 endif()
 _ortavi_wine_path(ORTAVI_WINEPATH ${_dll_dirs})
+# Qt's offscreen platform on Windows knows only the fonts of one folder (QT_QPA_FONTDIR) and
+# those the program registers; the window tests get the stand-ins the Linux suite draws with.
+find_path(ORTAVI_STAND_IN_FONTS LiberationSans-Regular.ttf
+  PATHS /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/liberation2
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+set(ORTAVI_WINE_FONTDIR "")
+if(ORTAVI_STAND_IN_FONTS)
+  _ortavi_wine_path(ORTAVI_WINE_FONTDIR "${ORTAVI_STAND_IN_FONTS}")
+endif()
 set(ORTAVI_WINE_QT_PLUGINS "${_plugins}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE

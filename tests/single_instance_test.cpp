@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -38,6 +40,21 @@ QString SocketPath(const QString& serverName)
     return serverName.startsWith(QLatin1Char('/')) ? serverName : QDir(QDir::tempPath()).filePath(serverName);
 }
 
+// Starts an instance beside this one, as another program would: on its own thread, while this
+// one goes on handling its events. True when it became the primary.
+bool StartsAsPrimaryBeside(const QString& key)
+{
+    std::atomic<int> primary{-1};
+    std::thread other([&] {
+        SingleInstance instance(key);
+        primary = instance.isPrimary() ? 1 : 0;
+    });
+    while (primary == -1)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    other.join();
+    return primary == 1;
+}
+
 TEST(SingleInstanceTest, TheSecondInstanceGivesWayAndWakesTheFirst)
 {
     const QString key = UniqueKey();
@@ -45,15 +62,10 @@ TEST(SingleInstanceTest, TheSecondInstanceGivesWayAndWakesTheFirst)
     ASSERT_TRUE(first->isPrimary());
     QSignalSpy activations(first.get(), &SingleInstance::activationRequested);
 
-    {
-        SingleInstance second(key);
-        EXPECT_FALSE(second.isPrimary());
-    }
-    ASSERT_TRUE(activations.wait(5000));
-    EXPECT_EQ(activations.count(), 1);
+    EXPECT_FALSE(StartsAsPrimaryBeside(key));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activations.count() == 1; }, 5000));
 
-    SingleInstance third(key);
-    EXPECT_FALSE(third.isPrimary());
+    EXPECT_FALSE(StartsAsPrimaryBeside(key));
     ASSERT_TRUE(QTest::qWaitFor([&] { return activations.count() == 2; }, 5000));
 
     // Once the first has gone, the next to start takes its place.

@@ -80,7 +80,7 @@ run_person() { # <label> <folder> <command...>
     [ "$label" = windows ] && import -window root "$root/docs/screenshots/windows-main-window.png"
     type_person "$window"
     local result
-    result="$(main_window 'Результаты' 30)" || {
+    result="$(main_window '^Итого\.\.\.$' 30)" || {
         import -window root "$work/$label-no-result.png"
         cp "$work/$label-no-result.png" "$root/out/" 2>/dev/null || true
         fail "$label: no result window after «Расчёт» (screen in out/$label-no-result.png)"

@@ -167,6 +167,11 @@ QFont PixelFont(const QString& family, int pixels, bool bold)
     QFont font(DrawingFamily(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
+#ifdef Q_OS_WIN
+    // The widths the windows were laid out with: hinted to whole pixels a letter at a time, a
+    // long result line of the look-alike font runs wider than its window.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 

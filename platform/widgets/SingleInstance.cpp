@@ -21,6 +21,9 @@
 namespace {
 
 const QByteArray ActivateMessage = QByteArrayLiteral("activate\n");
+#ifndef Q_OS_UNIX
+const QByteArray AcknowledgeMessage = QByteArrayLiteral("ok\n");
+#endif
 
 } // namespace
 
@@ -171,8 +174,13 @@ private:
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             auto read = [this, socket] {
                 // The message is one short line; a caller that sends nothing is not answered.
-                if (socket->canReadLine() && socket->readLine() == ActivateMessage)
+                if (socket->canReadLine() && socket->readLine() == ActivateMessage) {
+                    // The caller waits for this before it lets go of the pipe: a pipe closed
+                    // with its message unread may lose it (Wine's do).
+                    socket->write(AcknowledgeMessage);
+                    socket->flush();
                     emit owner_->activationRequested();
+                }
             };
             connect(socket, &QLocalSocket::readyRead, this, read);
             if (socket->bytesAvailable() > 0)
@@ -193,6 +201,9 @@ bool SingleInstance::AskPrimaryToActivate(const QString& name)
         return false;
     socket.write(ActivateMessage);
     socket.waitForBytesWritten(ConnectTimeoutMs);
+    // Held open until the primary has read the message; a primary too busy to answer still
+    // gets it when the pipe keeps it.
+    socket.waitForReadyRead(ConnectTimeoutMs);
     socket.disconnectFromServer();
     return true;
 }

@@ -129,8 +129,18 @@ void File::Close()
         Fail(::GetLastError(), path_);
 }
 
+// Windows keeps a read-only file from being deleted or replaced; asked first, so that the rule
+// holds wherever the calls below would let it pass (Wine run by root does).
+static bool IsReadOnlyFile(const std::filesystem::path& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 void RemoveFile(const std::filesystem::path& path)
 {
+    if (IsReadOnlyFile(path))
+        Fail(ERROR_ACCESS_DENIED, path);
     if (!::DeleteFileW(path.c_str())) {
         const DWORD code = ::GetLastError();
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
@@ -140,6 +150,8 @@ void RemoveFile(const std::filesystem::path& path)
 
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
+    if (IsReadOnlyFile(to))
+        Fail(ERROR_ACCESS_DENIED, to);
     if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         Fail(::GetLastError(), to);
 }

@@ -279,16 +279,23 @@ void SaveExtras(WindowTestEnvironment& env)
 } // namespace
 
 #ifdef ORTAVI_PROGRAM_FOLDER
+void CopyOver(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::filesystem::remove(to);
+    std::filesystem::copy_file(from, to);
+}
+
 // The windows that read the shipped data files, over those files as the build made them.
 void SaveShippedContent(WindowTestEnvironment& env)
 {
     const std::filesystem::path built = ORTAVI_PROGRAM_FOLDER;
-    std::filesystem::copy(built / "Data", env.folder / "Data",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    // File by file, each one removed first: mingw's library refuses a recursive copy into a
+    // folder that exists, and a copy over a file that exists.
+    std::filesystem::create_directories(env.folder / "Data");
+    for (const auto& entry : std::filesystem::directory_iterator(built / "Data"))
+        CopyOver(entry.path(), env.folder / "Data" / entry.path().filename());
     for (const char* file : {"Prikol.dat", "names.dat"})
-        std::filesystem::copy_file(built / file, env.folder / file,
-                                   std::filesystem::copy_options::overwrite_existing);
+        CopyOver(built / file, env.folder / file);
     {
         THoroscop horoscope;
         horoscope.PageControl1->setCurrentIndex(2);
@@ -329,6 +336,8 @@ int main(int argc, char** argv)
     InstallFonts();
     g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(g_folder);
+    // The test environment moves the current folder into its own program folder.
+    g_folder = QDir(g_folder).absolutePath();
 
     WindowTestEnvironment env(At(2026, 12, 11, 14, 25, 54));
 
