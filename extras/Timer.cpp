@@ -77,7 +77,9 @@ TkTime::TkTime(QWidget* parent) : QDialog(parent)
     // The captions beside the fields are painted labels, which lend no name.
     MaskEdit1->setAccessibleName(QStringLiteral("Вести отчет до"));
     Edit1->setAccessibleName(QStringLiteral("Текст сообщения"));
-    Edit1->setGeometry(125, 30, 51, 21);
+    // Wider than the time field: at its width a message as short as «Чай готов!» showed only
+    // its end. It stops short of the cross button.
+    Edit1->setGeometry(125, 30, 100, 21);
 
     dxfTimer = new DrumTimer(this);
     dxfTimer->setObjectName(QStringLiteral("dxfTimer"));

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,16 @@ TEST_F(TimerWindowTest, TheTimeFieldTakesDigitsFromItsFirstPosition)
     fresh.MaskEdit1->setFocus();
     QTest::keyClicks(fresh.MaskEdit1, QStringLiteral("000130"));
     EXPECT_EQ(fresh.EndTimeText(), "00:01:30");
+}
+
+TEST_F(TimerWindowTest, AShortMessageFitsItsFieldBesideTheCross)
+{
+    window.Edit1->setText(QStringLiteral("Чай готов!"));
+    const QRect field = window.Edit1->geometry();
+    // The text's width against the room inside the frame and the text margins.
+    const int room = field.width() - 2 * window.Edit1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+    EXPECT_LE(window.Edit1->fontMetrics().horizontalAdvance(window.Edit1->text()), room);
+    EXPECT_FALSE(field.intersects(window.dxfColorButton4->geometry()));
 }
 
 TEST_F(TimerWindowTest, AnEmptyMessageStillGivesTheBox)
