@@ -13,7 +13,7 @@ QStringList EnvFolders(const char* name, const QString& fallback)
 {
     const QString value = qEnvironmentVariable(name);
     QStringList folders = (value.isEmpty() ? fallback : value).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    // The specification ignores relative folders.
+    // The XDG base-directory rules say a relative folder is to be ignored.
     folders.removeIf([](const QString& folder) { return QDir::isRelativePath(folder); });
     return folders;
 }
