@@ -25,6 +25,8 @@ TLOADD::TLOADD(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
     setObjectName(QStringLiteral("LOADD"));
     setWindowTitle(QStringLiteral("Загрузка"));
     setFixedSize(279, 99);
+    // The form's font, as every form of the program has it: the bar's percentage is written in it.
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
