@@ -120,8 +120,10 @@ TNameDay::TNameDay(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    BuildGreeting();
-    BuildWhenNeeded(this, [this] { BuildPages(); });
+    BuildWhenNeeded(this, [this] {
+        BuildGreeting();
+        BuildPages();
+    });
 
     RunGuarded([this] { FormCreate(); });
 }
@@ -157,6 +159,7 @@ void TNameDay::BuildPages()
         }
         Fill(ListBox3, Sorted(pending.DayNames));
         FillNameLists(TextList(Sorted(pending.Names)));
+        ShowGreeting(pending.Greeting);
     }
 }
 
@@ -293,10 +296,13 @@ void TNameDay::FormCreate()
         pending_.emplace();
         pending_->Date = today;
         pending_->DayNames = DayToNames(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month()));
+        // The greeting names the same day.
+        pending_->Greeting = Text(GreetingText(pending_->DayNames));
     }
 
-    ShowGreeting(Text(GreetingText(
-        DayToNames(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month())))));
+    if (!pending_)
+        ShowGreeting(Text(GreetingText(
+            DayToNames(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month())))));
 
     if (pending_)
         pending_->Names = ListNames();

@@ -68,12 +68,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the creation handler read for pages not built yet (the start-up's instance builds
+    // What the creation handler read for controls not built yet (the start-up's instance builds
     // them only if it is shown).
     struct PendingPages {
         std::chrono::year_month_day Date;
         std::vector<std::string> DayNames;
         std::vector<std::string> Names;
+        QString Greeting;
     };
 
     void BuildGreeting();

@@ -75,7 +75,12 @@ TEST_F(StartupWindowTest, SplashCountsFromTenWhileTheMainWindowIsMadeToOneHundre
     EXPECT_TRUE(Bio);
     ASSERT_TRUE(NameDay);
     EXPECT_FALSE(NameDay->isVisible());
-    EXPECT_EQ(NameDay->Label2->text(), QStringLiteral("Анна")) << "the name-day data is read at start-up";
+    // The calendar is read at start-up: the window shows today's names from it when it is first
+    // shown, even with the file gone by then.
+    std::filesystem::remove(env.folder / "names.dat");
+    NameDay->ensurePolished();
+    ASSERT_NE(NameDay->Label2, nullptr);
+    EXPECT_EQ(NameDay->Label2->text(), QStringLiteral("Анна"));
     EXPECT_FALSE(Form1->isVisible()) << "the message loop shows the main window, not the start-up";
     EXPECT_TRUE(env.log.empty());
 }
@@ -173,6 +178,7 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
 
     ASSERT_TRUE(NameDay && Horoscop && Bio && Opt && Syst && Assistance && OKBottomDlg && Open && result);
     EXPECT_EQ(NameDay->ListBox3, nullptr);
+    EXPECT_EQ(NameDay->Label2, nullptr);
     EXPECT_EQ(Open->ListBox1, nullptr);
     EXPECT_EQ(result->SpeedButton1, nullptr);
     EXPECT_EQ(Horoscop->PageControl1, nullptr);
@@ -196,6 +202,9 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
     EXPECT_EQ(NameDay->dxfComboBox1->count(), 1);
     EXPECT_EQ(NameDay->dxfComboBox1->currentText(), QStringLiteral("Имя1"));
     EXPECT_EQ(NameDay->abfDatePanel1->date(), std::chrono::year_month_day(std::chrono::year(2026) / 12 / 11));
+    EXPECT_EQ(NameDay->Label2->text(), QStringLiteral("Анна"));
+    EXPECT_TRUE(NameDay->Label2->isVisible());
+    EXPECT_NEAR(NameDay->Label2->geometry().center().x(), NameDay->Label1->geometry().center().x(), 1);
     NameDay->hide();
     // Calculate fills the result window before it shows it: asked for a label, the window is whole.
     ASSERT_NE(result->ResultLabel("Label2"), nullptr);
