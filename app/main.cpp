@@ -185,6 +185,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!iconCompleted_) {
+            // Right after the first paint, once the window is on the screen.
+            iconCompleted_ = true;
+            QTimer::singleShot(0, this, [] { CompleteProgramIcon(); });
+        }
         const QPixmap& tile = form_->BackgroundTile;
         if (tile.isNull())
             return;
@@ -196,7 +201,19 @@ protected:
 
 private:
     TForm1* form_;
+    bool iconCompleted_ = false;
 };
+
+namespace {
+
+// The program icon's sizes: those a title bar, a task bar and the tray draw it at are there from
+// the start; the large ones (a task switcher's), most of the decoding, once the main window shows.
+constexpr int kFirstIconSizes[] = {16, 22, 24, 32, 48};
+constexpr int kLaterIconSizes[] = {64, 128, 256};
+
+qint64 g_firstProgramIcon = 0;
+
+} // namespace
 
 // The pictures are compiled into the window library; a static library must register them.
 // The program icon becomes every window's and the tray's, unless one is set already.
@@ -205,10 +222,23 @@ static void LoadPictures()
     Q_INIT_RESOURCE(app);
     if (QApplication::windowIcon().availableSizes().isEmpty()) {
         QIcon icon;
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        for (const int size : kFirstIconSizes)
             icon.addPixmap(ReadPicture(QStringLiteral(":/icon/%1").arg(size)));
         QApplication::setWindowIcon(icon);
+        g_firstProgramIcon = QApplication::windowIcon().cacheKey();
     }
+}
+
+void CompleteProgramIcon()
+{
+    // Only the icon set above: one set since (by a caller of its own) stays as it is.
+    QIcon icon = QApplication::windowIcon();
+    if (g_firstProgramIcon == 0 || icon.cacheKey() != g_firstProgramIcon)
+        return;
+    g_firstProgramIcon = 0;
+    for (const int size : kLaterIconSizes)
+        icon.addPixmap(ReadPicture(QStringLiteral(":/icon/%1").arg(size)));
+    QApplication::setWindowIcon(icon);
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)

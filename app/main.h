@@ -169,5 +169,9 @@ private:
 
 // The long-lived main window, and the current person and results that the other windows read.
 extern QPointer<TForm1> Form1;
+
+// Adds the large sizes to the program icon the main window set; it runs after the main window's
+// first paint.
+void CompleteProgramIcon();
 extern ProfileRecord CurrentProfile;
 extern CalcState CurrentCalcState;

@@ -385,4 +385,32 @@ TEST(InformationBoxTest, HasOneButtonThatReadsUgu)
     EXPECT_EQ(box->checkBox(), nullptr) << "no box for hiding the message in future";
 }
 
+TEST(MainWindowIconTest, TheLargeIconSizesComeOnceTheWindowHasPainted)
+{
+    WindowTestEnvironment env{At(2026, 12, 11, 14, 25, 54)};
+    QApplication::setWindowIcon(QIcon());
+    auto sizes = [] {
+        QList<int> sides;
+        for (const QSize& size : QApplication::windowIcon().availableSizes())
+            sides.push_back(size.width());
+        return sides;
+    };
+    {
+        TForm1 form;
+        EXPECT_EQ(sizes(), (QList<int>{16, 22, 24, 32, 48}));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sizes() == QList<int>{16, 22, 24, 32, 48, 64, 128, 256}; }));
+    }
+    // An icon set by someone else is neither replaced nor added to.
+    QPixmap own(20, 20);
+    own.fill(Qt::blue);
+    QApplication::setWindowIcon(QIcon(own));
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sizes(), QList<int>{20});
+}
+
 } // namespace
