@@ -260,6 +260,23 @@ TEST_F(HintsTest, TheStyleKeepsTheOtherAnswersOfTheStyleItWraps)
     EXPECT_EQ(proxy->pixelMetric(QStyle::PM_ButtonMargin), base->pixelMetric(QStyle::PM_ButtonMargin));
 }
 
+// The overflow arrow a menu bar asks for as it is made is the wrapped style's, looked up when
+// first drawn.
+TEST_F(HintsTest, TheMenuBarsOverflowArrowIsTheWrappedStylesOwn)
+{
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    for (const QStyle::StandardPixmap arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon own = proxy->baseStyle()->standardIcon(arrow);
+        const QIcon given = proxy->standardIcon(arrow);
+        ASSERT_FALSE(own.isNull());
+        EXPECT_FALSE(given.isNull());
+        EXPECT_EQ(given.availableSizes(), own.availableSizes());
+        EXPECT_EQ(given.pixmap(16).toImage(), own.pixmap(16).toImage());
+    }
+}
+
 TEST_F(HintsTest, AReplacedApplicationStyleLearnsTheHintPauseToo)
 {
     service.setHintPause(100);

@@ -1,6 +1,7 @@
 #include "platform/widgets/FormMagnet.h"
 #include "platform/widgets/FormRoller.h"
 #include "platform/widgets/FormTopmost.h"
+#include "platform/widgets/Pictures.h"
 #include "platform/widgets/ShowHideAnimation.h"
 
 #include <QApplication>
@@ -127,6 +128,24 @@ INSTANTIATE_TEST_SUITE_P(Rows, FormRollerTest,
                                            RollRow{"RolledHeightAboveTheWindowStaysPut", 0, 1000, false,
                                                    WindowHeight}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeferredIcon, AsksForItsPictureOnceAndOnlyWhenItIsNeeded)
+{
+    int made = 0;
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    const QIcon icon = IconWhenDrawn([&] {
+        ++made;
+        return QIcon(red);
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+    EXPECT_EQ(icon.pixmap(16).toImage().pixel(3, 3), QColor(Qt::red).rgb());
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(IconWhenDrawn([] { return QIcon(); }).isNull());
+}
 
 TEST(FormRollerBehaviour, TurningRoundMidWayEndsAtTheOriginalHeight)
 {

@@ -1,5 +1,7 @@
 #include "platform/widgets/Hints.h"
 
+#include "platform/widgets/Pictures.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
@@ -24,6 +26,19 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay && service_)
             return service_->hintPause();
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // Every menu bar asks for its overflow button's arrow as it is made, and looking it up
+        // in the icon theme costs more than the rest of the bar; the button shows only when the
+        // menus do not fit.
+        if (option == nullptr &&
+            (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton))
+            return IconWhenDrawn([base = QPointer<QStyle>(baseStyle()), icon, widget = QPointer<const QWidget>(widget)] {
+                return base ? base->standardIcon(icon, nullptr, widget.data()) : QIcon();
+            });
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 
 private:

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPixmapCache>
 
+#include <utility>
+
 QPixmap ReadPicture(const QString& pngFile)
 {
     const QString key = QStringLiteral("ortavi-picture:") + pngFile;
@@ -56,11 +58,14 @@ void SetPictureWhenShown(QLabel* label, const QString& pngFile)
 
 namespace {
 
-// Answers as QIcon(ReadPicture(file)) would, loading that icon at the first question that
-// needs the picture.
-class PictureIconEngine : public QIconEngine {
+// Answers as the icon `make` returns would, calling it at the first question that needs the
+// picture. Whether there is a picture at all may be answered without it, by `isNull`.
+class DeferredIconEngine : public QIconEngine {
 public:
-    explicit PictureIconEngine(const QString& file) : file_(file) {}
+    DeferredIconEngine(std::function<QIcon()> make, std::function<bool()> isNull)
+        : make_(std::move(make)), isNull_(std::move(isNull))
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -82,12 +87,11 @@ public:
     {
         return icon().availableSizes(mode, state);
     }
-    // Whether there is a picture at all is known without decoding it.
-    bool isNull() override { return loaded_ ? icon_.isNull() : !QFile::exists(file_); }
-    QString key() const override { return QStringLiteral("ortavi-picture"); }
+    bool isNull() override { return loaded_ || !isNull_ ? icon().isNull() : isNull_(); }
+    QString key() const override { return QStringLiteral("ortavi-deferred"); }
     QIconEngine* clone() const override
     {
-        auto* copy = new PictureIconEngine(file_);
+        auto* copy = new DeferredIconEngine(make_, isNull_);
         copy->icon_ = icon_;
         copy->loaded_ = loaded_;
         return copy;
@@ -97,13 +101,14 @@ private:
     const QIcon& icon()
     {
         if (!loaded_) {
-            icon_ = QIcon(ReadPicture(file_));
+            icon_ = make_();
             loaded_ = true;
         }
         return icon_;
     }
 
-    QString file_;
+    std::function<QIcon()> make_;
+    std::function<bool()> isNull_;
     QIcon icon_;
     bool loaded_ = false;
 };
@@ -112,5 +117,11 @@ private:
 
 QIcon PictureWhenDrawn(const QString& pngFile)
 {
-    return QIcon(new PictureIconEngine(pngFile));
+    return QIcon(new DeferredIconEngine([pngFile] { return QIcon(ReadPicture(pngFile)); },
+                                        [pngFile] { return !QFile::exists(pngFile); }));
+}
+
+QIcon IconWhenDrawn(std::function<QIcon()> make)
+{
+    return QIcon(new DeferredIconEngine(std::move(make), nullptr));
 }

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 // Reads one of the program's own PNG pictures. The format is named, so Qt reads it with its
@@ -19,3 +21,6 @@ void SetPictureWhenShown(QLabel* label, const QString& pngFile);
 // menus' pictures are made with the main window, and most are seen only if the user opens
 // their menu.
 QIcon PictureWhenDrawn(const QString& pngFile);
+
+// An icon that asks `make` for itself the first time it is drawn or measured.
+QIcon IconWhenDrawn(std::function<QIcon()> make);
