@@ -251,6 +251,34 @@ INSTANTIATE_TEST_SUITE_P(, Label3DDirection,
                                          DirectionRow{"UpperLeft", Label3D::UpperLeft, -1, -1}),
                          testing::PrintToStringParamName());
 
+// A single line is laid out once for all its stamps; it must land where the per-stamp drawText
+// puts it, which a text with a line break behind it still uses.
+TEST(Label3D, OneLineLandsWhereDrawTextPutsIt)
+{
+    QFont smooth = CrispFont(16);
+    smooth.setStyleStrategy(QFont::PreferDefault);
+    for (const QFont& font : {CrispFont(16), smooth}) {
+        for (const Qt::Alignment horizontal : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
+            SCOPED_TRACE(int(horizontal));
+            auto render = [&](const QString& text) {
+                Label3D label(text);
+                label.setFont(font);
+                label.setTextColor(kText);
+                label.setShadowColor(kShadow);
+                label.setShadowStyle(Label3D::Fun);
+                label.setDepth(7);
+                label.setAlignment(horizontal | Qt::AlignTop);
+                label.resize(240, 60);
+                return Render(label);
+            };
+            const QString text = QStringLiteral("Version 6.04 (Build 231)");
+            const QImage once = render(text);
+            EXPECT_GT(CountOf(once, kText), 20);
+            EXPECT_EQ(once, render(text + QLatin1Char('\n')));
+        }
+    }
+}
+
 TEST(Label3D, DepthZeroDrawsNoShadow)
 {
     const QImage image = RenderLabel(Label3D::LowerRight, 0);

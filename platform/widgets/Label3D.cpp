@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace {
 
@@ -113,12 +114,39 @@ void Label3D::paintEvent(QPaintEvent*)
     const QRect textRect(block.topLeft() + QPoint(dx < 0 ? depth_ : 0, dy < 0 ? depth_ : 0), textSize);
     const int flags = int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
 
+    if (text_.contains(QLatin1Char('\n'))) {
+        for (int step = depth_; step >= 1; --step) {
+            painter.setPen(shadowColorAt(step));
+            painter.drawText(textRect.translated(dx * step, dy * step), flags, text_);
+        }
+        painter.setPen(textColor_);
+        painter.drawText(textRect, flags, text_);
+        return;
+    }
+    // One line is laid out once and stamped at every step, where drawText would lay it out for
+    // each stamp; it lands where drawText(textRect, flags, text) puts it.
+    QTextLayout layout(text_, painter.font(), painter.device());
+    layout.setCacheEnabled(true);
+    QTextOption option = layout.textOption();
+    option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    qreal left = 0;
+    if (flags & Qt::AlignRight)
+        left = textRect.width() - line.horizontalAdvance();
+    else if (flags & Qt::AlignHCenter)
+        left = (textRect.width() - line.horizontalAdvance()) / 2;
+    const QPointF at(textRect.x() + left, textRect.y());
     for (int step = depth_; step >= 1; --step) {
         painter.setPen(shadowColorAt(step));
-        painter.drawText(textRect.translated(dx * step, dy * step), flags, text_);
+        line.draw(&painter, at + QPointF(dx * step, dy * step));
     }
     painter.setPen(textColor_);
-    painter.drawText(textRect, flags, text_);
+    line.draw(&painter, at);
 }
 
 void Label3D::changeLook()
