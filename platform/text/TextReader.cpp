@@ -5,6 +5,16 @@
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr int kCtrlZ = 26;
+
+// The first LF or CR in [begin, end), or end. memchr looks at many bytes a step; a CR is
+// looked for only up to the next LF.
+const char* FirstBreak(const char* begin, const char* end)
+{
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+    const char* stop = lf != nullptr ? lf : end;
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin)));
+    return cr != nullptr ? cr : stop;
+}
 } // namespace
 
 std::size_t MemorySource::Read(char* buffer, std::size_t size)
@@ -51,9 +61,7 @@ std::string TextLineReader::ReadLine()
         // Copy the run of ordinary bytes in one go; stop at a line-break byte.
         const char* begin = buffer_.data() + pos_;
         const char* end = buffer_.data() + len_;
-        const char* p = begin;
-        while (p != end && *p != '\n' && *p != '\r')
-            ++p;
+        const char* p = FirstBreak(begin, end);
         line.append(begin, p);
         pos_ = static_cast<std::size_t>(p - buffer_.data());
         if (p == end)
