@@ -8,9 +8,12 @@
 #include <QProxyStyle>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QGroupBox>
 #include <QTest>
 #include <QToolTip>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -274,6 +277,39 @@ TEST_F(HintsTest, TheMenuBarsOverflowArrowIsTheWrappedStylesOwn)
         EXPECT_FALSE(given.isNull());
         EXPECT_EQ(given.availableSizes(), own.availableSizes());
         EXPECT_EQ(given.pixmap(16).toImage(), own.pixmap(16).toImage());
+    }
+}
+
+// Over Fusion, the style draws group-box frames itself: pixel for pixel as Fusion does.
+TEST_F(HintsTest, GroupBoxFramesLookAsFusionDrawsThem)
+{
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    if (proxy->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the frame is the base style's own";
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    struct Row {
+        const char* name;
+        QString title;
+        bool checkable;
+    };
+    for (const Row& row : {Row{"titled", QStringLiteral("Ваш рост?"), false}, Row{"untitled", QString(), false},
+                           Row{"checkable", QString(), true}}) {
+        SCOPED_TRACE(row.name);
+        auto render = [&](QStyle* style) {
+            QGroupBox box(row.title);
+            box.setCheckable(row.checkable);
+            if (style != nullptr)
+                box.setStyle(style);
+            box.resize(217, 94);
+            return box.grab().toImage();
+        };
+        const QImage own = render(nullptr);
+        EXPECT_EQ(own, render(fusion.get()));
+        // Not two empty pictures alike: the frame is there.
+        QWidget plain;
+        plain.resize(217, 94);
+        EXPECT_NE(own, plain.grab().toImage());
     }
 }
 

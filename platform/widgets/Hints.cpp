@@ -3,6 +3,7 @@
 #include "platform/widgets/Pictures.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,9 +11,11 @@
 #include <QRegion>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -26,6 +29,25 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay && service_)
             return service_->hintPause();
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        // Fusion draws a group box's frame from a picture of Qt's that it reads without naming
+        // its format, and the first such read loads every installed image plugin to ask it. The
+        // same picture, read as the PNG it is, drawn the same way.
+        if (element == PE_FrameGroupBox && BaseIsFusion()) {
+            constexpr int kTopMargin = 3;
+            int top = kTopMargin;
+            const auto* box = qobject_cast<const QGroupBox*>(widget);
+            if (!box || box->isCheckable() || !box->title().isEmpty())
+                top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+            qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                              ReadPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
@@ -42,6 +64,11 @@ public:
     }
 
 private:
+    bool BaseIsFusion() const
+    {
+        return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    }
+
     QPointer<const HintService> service_;
 };
 
