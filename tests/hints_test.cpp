@@ -280,7 +280,8 @@ TEST_F(HintsTest, TheMenuBarsOverflowArrowIsTheWrappedStylesOwn)
     }
 }
 
-// Over Fusion, the style draws group-box frames itself: pixel for pixel as Fusion does.
+// Over Fusion, the style draws group-box frames itself: pixel for pixel as Fusion does, at the
+// sizes of the main window's boxes and a small one.
 TEST_F(HintsTest, GroupBoxFramesLookAsFusionDrawsThem)
 {
     auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
@@ -295,21 +296,24 @@ TEST_F(HintsTest, GroupBoxFramesLookAsFusionDrawsThem)
     };
     for (const Row& row : {Row{"titled", QStringLiteral("Ваш рост?"), false}, Row{"untitled", QString(), false},
                            Row{"checkable", QString(), true}}) {
-        SCOPED_TRACE(row.name);
-        auto render = [&](QStyle* style) {
-            QGroupBox box(row.title);
-            box.setCheckable(row.checkable);
-            if (style != nullptr)
-                box.setStyle(style);
-            box.resize(217, 94);
-            return box.grab().toImage();
-        };
-        const QImage own = render(nullptr);
-        EXPECT_EQ(own, render(fusion.get()));
-        // Not two empty pictures alike: the frame is there.
-        QWidget plain;
-        plain.resize(217, 94);
-        EXPECT_NE(own, plain.grab().toImage());
+        for (const QSize size : {QSize(217, 58), QSize(217, 94), QSize(105, 87), QSize(24, 30)}) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(size.width() * 1000 + size.height());
+            auto render = [&](QStyle* style) {
+                QGroupBox box(row.title);
+                box.setCheckable(row.checkable);
+                if (style != nullptr)
+                    box.setStyle(style);
+                box.resize(size);
+                return box.grab().toImage();
+            };
+            const QImage own = render(nullptr);
+            EXPECT_EQ(own, render(fusion.get()));
+            // Not two empty pictures alike: the frame is there.
+            QWidget plain;
+            plain.resize(size);
+            EXPECT_NE(own, plain.grab().toImage());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/Hints.h"
 
+#include "platform/widgets/GroupFrame.h"
 #include "platform/widgets/Pictures.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -36,14 +36,14 @@ public:
     {
         // Fusion draws a group box's frame from a picture of Qt's that it reads without naming
         // its format, and the first such read loads every installed image plugin to ask it. The
-        // same picture, read as the PNG it is, drawn the same way.
+        // same picture, read as the PNG it is, drawn to the same pixels.
         if (element == PE_FrameGroupBox && BaseIsFusion()) {
             constexpr int kTopMargin = 3;
             int top = kTopMargin;
             const auto* box = qobject_cast<const QGroupBox*>(widget);
             if (!box || box->isCheckable() || !box->title().isEmpty())
                 top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+            DrawBorderPicture(painter, option->rect.adjusted(0, top, 0, 0),
                               ReadPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
             return;
         }
