@@ -158,8 +158,9 @@ void TNameDay::BuildPages()
             abfDatePanel1->setDate(pending.Date);
         }
         Fill(ListBox3, Sorted(pending.DayNames));
-        FillNameLists(TextList(Sorted(pending.Names)));
         ShowGreeting(pending.Greeting);
+        // Read from the calendar the start-up decoded, as the date page reads it at any time.
+        RunGuarded([this] { FillNameLists(TextList(Sorted(ListNames()))); });
     }
 }
 
@@ -291,8 +292,9 @@ void TNameDay::FormCreate()
         }
         abfDatePanel1Change();
     } else {
-        // The same library calls now, so that a missing file is reported now; the pages show
-        // their answers when they are built.
+        // The calendar is decoded and today is looked up now, so that a missing or damaged file
+        // is reported now; the pages show the answers when they are built, and read the list of
+        // all names then (the most work of the lookups, needed only by the pages).
         pending_.emplace();
         pending_->Date = today;
         pending_->DayNames = DayToNames(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month()));
@@ -304,9 +306,7 @@ void TNameDay::FormCreate()
         ShowGreeting(Text(GreetingText(
             DayToNames(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month())))));
 
-    if (pending_)
-        pending_->Names = ListNames();
-    else
+    if (!pending_)
         FillNameLists(TextList(Sorted(ListNames())));
 }
 

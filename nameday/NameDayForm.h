@@ -73,7 +73,6 @@ private:
     struct PendingPages {
         std::chrono::year_month_day Date;
         std::vector<std::string> DayNames;
-        std::vector<std::string> Names;
         QString Greeting;
     };
 
