@@ -146,6 +146,20 @@ TEST(FlatButton, SizeHintGrowsWithTheCaptionAndFitsIt)
     EXPECT_GE(longButton.sizeHint().height(), metrics.height());
 }
 
+// The caption's size is kept between measurements; a new caption or font is measured anew.
+TEST(FlatButton, SizeHintFollowsANewCaptionAndANewFont)
+{
+    FlatButton button(QStringLiteral("Да"));
+    const QSize first = button.sizeHint();
+    EXPECT_EQ(button.sizeHint(), first);
+    button.setText(QStringLiteral("Рассчитать всё заново"));
+    const QSize longer = button.sizeHint();
+    EXPECT_GT(longer.width(), first.width());
+    button.setFont(CrispFont(28));
+    EXPECT_GT(button.sizeHint().width(), longer.width());
+    EXPECT_GT(button.sizeHint().height(), longer.height());
+}
+
 TEST(FlatButton, IsReachedByTabButKeepsTheFocusAwayOnAClick)
 {
     ButtonWindow w;
@@ -363,6 +377,31 @@ INSTANTIATE_TEST_SUITE_P(, GradientProgressBarFill,
                                          FillRow{"AboveTheRangeIsFull", 0, 10, 99, 1.0},
                                          FillRow{"EmptyRange", 5, 5, 5, 0.0}),
                          testing::PrintToStringParamName());
+
+// The bar tells Qt it paints all of itself, so Qt paints nothing behind it: no pixel of what lies
+// behind may show through, at any value, with or without the percentage.
+TEST(GradientProgressBar, CoversEveryPixelOfItself)
+{
+    QWidget window;
+    window.resize(300, 60);
+    QPalette red = window.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    window.setPalette(red);
+    window.setAutoFillBackground(true);
+    auto* bar = new GradientProgressBar(&window);
+    bar->setGeometry(8, 20, 257, 16);
+    QPalette own = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        own.setColor(role, QApplication::palette().color(role));
+    bar->setPalette(own);
+    for (const bool percentage : {false, true})
+        for (const int value : {0, 37, 100}) {
+            bar->setShowPercentage(percentage);
+            bar->setValue(value);
+            const QImage image = Render(window).copy(bar->geometry());
+            EXPECT_EQ(CountOf(image, Qt::red), 0) << value << (percentage ? " with percentage" : "");
+        }
+}
 
 TEST(GradientProgressBar, ShadesFromNavyToWhiteAcrossTheWholeBar)
 {

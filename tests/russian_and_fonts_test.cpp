@@ -216,8 +216,9 @@ TEST(ComicFontInWindows, TheMonitorsGroupTitlesFitTheirStrips)
         EXPECT_GE(ink.top() + metrics.ascent(), 0) << box->title().toStdString();
         EXPECT_LE(ink.bottom() + metrics.ascent() + 1, metrics.height()) << box->title().toStdString();
         EXPECT_LE(ink.right() + 1, metrics.horizontalAdvance(box->title()) + 4) << box->title().toStdString();
-        if (NeedsComicStandIn(QFontDatabase::families()))
+        if (NeedsComicStandIn(QFontDatabase::families())) {
             EXPECT_EQ(QFontInfo(box->font()).family().toStdString(), "Comic Relief");
+        }
     }
 }
 

@@ -169,8 +169,14 @@ std::optional<std::string> ReadValue(const std::string& fileName, std::string_vi
                                      std::string_view key)
 {
     std::string bytes;
+    const std::filesystem::path path = PathFromUtf8(fileName);
+    // A file that is not there (settings.ini before the first save) is the usual case, asked
+    // about once for every setting: it is answered without raising and catching an error.
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing))
+        return std::nullopt;
     try {
-        bytes = File::OpenRead(PathFromUtf8(fileName)).ReadAll();
+        bytes = File::OpenRead(path).ReadAll();
     } catch (const IoError&) {
         // An unreadable file reads as a missing one, as GetPrivateProfileString does.
         return std::nullopt;

@@ -38,9 +38,22 @@ void FlatButton::setTextColor(const QColor& color)
     setPalette(pal);
 }
 
+QSize FlatButton::textSize() const
+{
+    if (text().isEmpty())
+        return {};
+    if (text() != measuredText_ || font() != measuredFont_ || logicalDpiY() != measuredDpi_ || !measuredSize_.isValid()) {
+        measuredSize_ = fontMetrics().size(kTextFlags, text());
+        measuredText_ = text();
+        measuredFont_ = font();
+        measuredDpi_ = logicalDpiY();
+    }
+    return measuredSize_;
+}
+
 QSize FlatButton::sizeHint() const
 {
-    const QSize textSize = text().isEmpty() ? QSize() : fontMetrics().size(kTextFlags, text());
+    const QSize textSize = this->textSize();
     const QSize glyph = icon().isNull() ? QSize() : iconSize();
     const int spacing = (!glyph.isEmpty() && !textSize.isEmpty()) ? kGlyphSpacing : 0;
     const int width = glyph.width() + spacing + textSize.width();
@@ -71,7 +84,7 @@ void FlatButton::paintEvent(QPaintEvent*)
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     const QPixmap glyph = icon().isNull() ? QPixmap() : icon().pixmap(iconSize(), devicePixelRatio(), mode);
     const QSize glyphSize = glyph.isNull() ? QSize(0, 0) : glyph.deviceIndependentSize().toSize();
-    const QSize textSize = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(kTextFlags, text());
+    const QSize textSize = text().isEmpty() ? QSize(0, 0) : this->textSize();
     const int spacing = (glyphSize.width() > 0 && textSize.width() > 0) ? kGlyphSpacing : 0;
     const int groupWidth = glyphSize.width() + spacing + textSize.width();
     const int left = content.left() + (content.width() - groupWidth) / 2;

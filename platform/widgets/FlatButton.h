@@ -31,8 +31,15 @@ protected:
 
 private:
     void setHovered(bool hovered);
+    // The caption's size in the button's font. It is measured again only when the caption, the
+    // font or the resolution changes: measuring lays the caption out, and a hover repaints.
+    QSize textSize() const;
 
     bool hovered_ = false;
+    mutable QSize measuredSize_;
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable int measuredDpi_ = 0;
 };
 
 // A button as the windows lay them out: named, placed, in its font and colour, with a hand

@@ -45,6 +45,9 @@ void DrawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& pal)
 GradientProgressBar::GradientProgressBar(QWidget* parent) : QWidget(parent)
 {
     EnsureAccessibleWidgets();
+    // The bar paints every pixel of itself, so a new value repaints only the bar, not the
+    // window behind it (the splash paints the bar at every start-up step).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void GradientProgressBar::setRange(int minimum, int maximum)
