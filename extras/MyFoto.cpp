@@ -1,6 +1,8 @@
 #include "extras/MyFoto.h"
 
+
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/widgets/BorderlessWindow.h"
 #include "platform/widgets/ColorButton.h"
@@ -28,15 +30,17 @@ TMe::TMe(QWidget* parent) : QDialog(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(25, 16, 288, 444);
-    SetPictureWhenShown(Image1, QStringLiteral(":/picture-window"));
+    BuildWhenNeeded(this, [this] {
+        Image1 = new QLabel(this);
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->setGeometry(25, 16, 288, 444);
+        SetPictureWhenShown(Image1, QStringLiteral(":/picture-window"));
 
-    dxfColorButton1 =
-        PlaceColorButton(this, "dxfColorButton1", QStringLiteral("Симпатично"), {109, 472, 120, 32},
-                         PixelFont(QStringLiteral("Comic Sans MS"), 15, true), Qt::blue);
-    connect(dxfColorButton1, &ColorButton::clicked, this, Guarded([this] { dxfColorButton1Click(); }));
+        dxfColorButton1 =
+            PlaceColorButton(this, "dxfColorButton1", QStringLiteral("Симпатично"), {109, 472, 120, 32},
+                             PixelFont(QStringLiteral("Comic Sans MS"), 15, true), Qt::blue);
+        connect(dxfColorButton1, &ColorButton::clicked, this, Guarded([this] { dxfColorButton1Click(); }));
+    });
 
     Drag = new BodyDrag(this);
     CentreOnScreen(*this);

@@ -2,6 +2,7 @@
 
 #include "extras/TimerEndTime.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Dialogs.h"
 #include "platform/widgets/BorderlessWindow.h"
@@ -60,6 +61,14 @@ TkTime::TkTime(QWidget* parent) : QDialog(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
+    BuildWhenNeeded(this, [this] { BuildControls(); });
+
+    CentreOnScreen(*this);
+    FormCreate();
+}
+
+void TkTime::BuildControls()
+{
     dxfLabel1 = Caption(this, "dxfLabel1", QStringLiteral("Вести отчет до:"), {25, 15, 83, 15});
     dxfLabel2 = Caption(this, "dxfLabel2", QStringLiteral("Текст сообщения:"), {15, 35, 95, 15});
 
@@ -104,9 +113,6 @@ TkTime::TkTime(QWidget* parent) : QDialog(parent)
     connect(dxfColorButton2, &ColorButton::clicked, this, Guarded([this] { dxfColorButton2Click(); }));
     connect(dxfColorButton3, &ColorButton::clicked, this, Guarded([this] { dxfColorButton3Click(); }));
     connect(dxfColorButton4, &ColorButton::clicked, this, Guarded([this] { dxfColorButton4Click(); }));
-
-    CentreOnScreen(*this);
-    FormCreate();
 }
 
 void TkTime::FormCreate()

@@ -34,6 +34,9 @@ class TkTime : public QDialog {
     ColorButton* dxfColorButton2 = nullptr;
     ColorButton* dxfColorButton3 = nullptr;
     ColorButton* dxfColorButton4 = nullptr;
+
+  private:
+    void BuildControls();
 };
 
 extern QPointer<TkTime> kTime;

@@ -1,8 +1,10 @@
 #include "extras/TipOfTheDay.h"
 
+
 #include "app/Version.h"
 #include "extras/PhraseFile.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DeferredControls.h"
 #include "platform/qt/WindowLayout.h"
 #include "platform/services/Clock.h"
 #include "platform/widgets/FlatButton.h"
@@ -16,28 +18,30 @@ TTip::TTip(QWidget* parent) : QDialog(parent)
     SetUpFixedDialog(*this, "Tip", QStringLiteral("Фраза дня..."), {382, 210});
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 8, 180, 16);
+    BuildWhenNeeded(this, [this] {
+        Label1 = new QLabel(this);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        Label1->setGeometry(8, 8, 180, 16);
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(194, 8, 180, 16);
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label3 = new QLabel(this);
+        Label3->setObjectName(QStringLiteral("Label3"));
+        Label3->setGeometry(194, 8, 180, 16);
+        Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(8, 28, 366, 141);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setAttribute(Qt::WA_TranslucentBackground);
-    Label2->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 16, true));
-    SetTextColor(Label2, Qt::blue);
+        Label2 = new QLabel(this);
+        Label2->setObjectName(QStringLiteral("Label2"));
+        Label2->setGeometry(8, 28, 366, 141);
+        Label2->setAlignment(Qt::AlignCenter);
+        Label2->setWordWrap(true);
+        Label2->setTextFormat(Qt::PlainText);
+        Label2->setAttribute(Qt::WA_TranslucentBackground);
+        Label2->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 16, true));
+        SetTextColor(Label2, Qt::blue);
 
-    SpeedButton1 = PlaceFlatButton(this, "SpeedButton1", QStringLiteral("Прикольно"), QString(),
-                                   {141, 176, 100, 26}, PixelFont(QStringLiteral("Comic Sans MS"), 13, true));
-    connect(SpeedButton1, &FlatButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
+        SpeedButton1 = PlaceFlatButton(this, "SpeedButton1", QStringLiteral("Прикольно"), QString(),
+                                       {141, 176, 100, 26}, PixelFont(QStringLiteral("Comic Sans MS"), 13, true));
+        connect(SpeedButton1, &FlatButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
+    });
 }
 
 void TTip::showEvent(QShowEvent* event)

@@ -187,6 +187,12 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
     EXPECT_EQ(Syst->Label3, nullptr);
     EXPECT_EQ(Assistance->SpeedButton1, nullptr);
     EXPECT_EQ(OKBottomDlg->BitBtn1, nullptr);
+    ASSERT_TRUE(Tip && Me && kTime);
+    EXPECT_EQ(Tip->Label2, nullptr);
+    EXPECT_EQ(Me->dxfColorButton1, nullptr);
+    EXPECT_EQ(kTime->dxfTimer, nullptr);
+    EXPECT_FALSE(kTime->mask().isEmpty()) << "the timer's creation rounds its corners";
+    EXPECT_FALSE(Me->mask().isEmpty()) << "the picture window's creation rounds its corners";
     // What their creation handlers do happened all the same.
     EXPECT_EQ(HintService::Instance().hintHidePause(), 30000) << "the chart's creation sets the hint pause";
     EXPECT_EQ(Bio->BioBitmap.size(), QSize(476, 126));
@@ -210,7 +216,7 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
     ASSERT_NE(result->ResultLabel("Label2"), nullptr);
     EXPECT_NE(result->SpeedButton1, nullptr);
     for (QWidget* window : std::initializer_list<QWidget*>{Horoscop.data(), Bio.data(), Opt.data(), Syst.data(), Assistance.data(),
-                                                           OKBottomDlg.data(), Open.data()}) {
+                                                           OKBottomDlg.data(), Open.data(), Tip.data(), kTime.data()}) {
         SCOPED_TRACE(window->objectName().toStdString());
         window->show();
         EXPECT_GT(window->findChildren<QWidget*>().size(), 3);
@@ -218,6 +224,12 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
     }
     EXPECT_NE(Horoscop->PageControl1, nullptr);
     EXPECT_NE(Bio->PaintBox1, nullptr);
+    EXPECT_NE(Tip->Label2, nullptr);
+    Me->show();
+    EXPECT_NE(Me->Image1, nullptr);
+    EXPECT_NE(Me->dxfColorButton1, nullptr);
+    Me->hide();
+    EXPECT_NE(kTime->dxfTimer, nullptr);
 }
 
 TEST_F(StartupWindowTest, TheExtrasAreMadeInTheirGroupsAndNeverShown)
