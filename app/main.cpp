@@ -120,7 +120,12 @@ QLabel* SliderLabel(QGroupBox* box, const char* name, const QString& text, bool 
     auto* label = new QLabel(text, box);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, bold));
+    // The window's font, as every control without one of its own; the weight is bold.
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
     label->setGeometry(10, 64, 197, 24);
     return label;
 }
