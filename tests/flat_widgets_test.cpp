@@ -160,6 +160,20 @@ TEST(FlatButton, SizeHintFollowsANewCaptionAndANewFont)
     EXPECT_GT(button.sizeHint().height(), longer.height());
 }
 
+// A caption keeps its font while it fits between the bevel lines; a wider one is narrowed to fit.
+TEST(FlatButton, ACaptionIsNarrowedOnlyWhereItWouldCoverTheBevel)
+{
+    QWidget window;
+    const QFont font = CrispFont(14);
+    const QString caption = QStringLiteral("Благодарности");
+    const int advance = QFontMetrics(font).horizontalAdvance(caption);
+    FlatButton* fits = PlaceFlatButton(&window, "fits", caption, QString(), {0, 0, advance + 2, 25}, font);
+    EXPECT_EQ(fits->font(), font);
+    FlatButton* wide = PlaceFlatButton(&window, "wide", caption, QString(), {0, 30, advance, 25}, font);
+    EXPECT_LT(wide->font().stretch(), 100);
+    EXPECT_LE(wide->fontMetrics().horizontalAdvance(caption), advance - 2);
+}
+
 TEST(FlatButton, IsReachedByTabButKeepsTheFocusAwayOnAClick)
 {
     ButtonWindow w;

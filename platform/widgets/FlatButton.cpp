@@ -165,7 +165,8 @@ FlatButton* PlaceFlatButton(QWidget* parent, const char* objectName, const QStri
         button->setTextColor(textColor);
     button->setCursor(Qt::PointingHandCursor);
     button->setGeometry(place);
-    const int room = place.width() - 4;
+    // The caption may run into the padding, as a speed button's does, but not over the bevel.
+    const int room = place.width() - 2 * kBevel;
     if (const int advance = button->fontMetrics().horizontalAdvance(caption); advance > room && advance > 0) {
         QFont narrowed = font;
         narrowed.setStretch(100 * room / advance);
