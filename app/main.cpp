@@ -514,7 +514,7 @@ void TForm1::FormCreate()
 {
     WriteLaunchData();
     Label6->setText(DateText(CurrentClock().Now(), true));
-    BackgroundTile = ReadPicture(QStringLiteral(":/bitmap"));
+    BackgroundTile = ReadPicture(QStringLiteral(":/bitmap"), "ppm");
     ApplySettings();
     HintService::Instance().setHintPause(100);
     raise();

@@ -9,13 +9,13 @@
 
 #include <utility>
 
-QPixmap ReadPicture(const QString& pngFile)
+QPixmap ReadPicture(const QString& file, const char* format)
 {
-    const QString key = QStringLiteral("ortavi-picture:") + pngFile;
+    const QString key = QStringLiteral("ortavi-picture:") + file;
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    QImageReader reader(pngFile, "png");
+    QImageReader reader(file, format);
     reader.setAutoDetectImageFormat(false);
     picture = QPixmap::fromImage(reader.read());
     if (!picture.isNull())

@@ -8,10 +8,11 @@
 
 class QLabel;
 
-// Reads one of the program's own PNG pictures. The format is named, so Qt reads it with its
-// PNG reader at once instead of loading every installed image plugin to ask what the bytes
-// are. A picture is decoded once and then kept in the pixmap cache.
-QPixmap ReadPicture(const QString& pngFile);
+// Reads one of the program's own pictures, PNG unless another of Qt's own formats is named
+// ("ppm"). The format is named, so Qt reads it with its reader at once instead of loading every
+// installed image plugin to ask what the bytes are. A picture is decoded once and then kept in
+// the pixmap cache.
+QPixmap ReadPicture(const QString& file, const char* format = "png");
 
 // Gives the label its picture the first time the label is shown. Windows made at start-up
 // and never opened then do not decode pictures nobody sees.

@@ -29,6 +29,16 @@ def write_png(path, width, height, pixels):
         f.write(chunk(b"IEND", b""))
 
 
+def write_ppm(path, width, height, pixels):
+    """pixels: rows of opaque (r, g, b, a) tuples, written as binary netpbm (P6)."""
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (width, height))
+        for row in pixels:
+            for r, g, b, a in row:
+                assert a == 255, "a netpbm picture has no transparency"
+                f.write(bytes((r, g, b)))
+
+
 def blend(base, colour, alpha):
     return tuple(base[i] * (1 - alpha) + colour[i] * alpha for i in range(3))
 
@@ -123,7 +133,11 @@ def result_picture():
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "app/resources"
-    for name, make in (("bitmap.png", tile), ("splash.png", splash_picture), ("result.png", result_picture)):
+    # The window tile is read at every start, before the main window shows: as plain pixels it
+    # reads at a fraction of a PNG's cost.
+    width, height, pixels = tile()
+    write_ppm(f"{out}/bitmap.ppm", width, height, pixels)
+    for name, make in (("splash.png", splash_picture), ("result.png", result_picture)):
         width, height, pixels = make()
         write_png(f"{out}/{name}", width, height, pixels)
 
