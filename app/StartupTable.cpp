@@ -50,7 +50,7 @@ std::vector<StartupWindow> LongLivedWindows()
         {'I', [] { Syst = Unshown<TSyst>(); }},
         {'J', [] { OKBottomDlg = Unshown<TOKBottomDlg>(); }},
         {'K', [] { result = Unshown<Tresult>(); }},
-        {'L', [] { Analys = new TAnalys(); }},
+        {'L', [] { Analys = Unshown<TAnalys>(); }},
         {'M', [] { g_startupClock = Clock1 = new TClock1(); }},
     };
 }

@@ -259,8 +259,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     BuildMenus();
     BuildWindowMenuItems();
     // The menu bar sits above the client area, as a Windows menu does.
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    acFormRoller1->setRolledHeight(menuBar()->sizeHint().height());
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(kClientWidth, kClientHeight + menuHeight);
+    acFormRoller1->setRolledHeight(menuHeight);
     CentreOnScreen(*this);
     FormCreate();
 }

@@ -183,6 +183,22 @@ TEST(BorderlessWindowTest, RoundedCornersOfFortyByForty)
     EXPECT_TRUE(mask.contains(QPoint(262, 0)));
 }
 
+// The corners are one ellipse moved about: the same region as an ellipse worked out at each corner.
+TEST(BorderlessWindowTest, EveryCornerIsTheEllipseOfItsOwnCorner)
+{
+    for (const QSize size : {QSize(283, 159), QSize(339, 516), QSize(101, 57), QSize(30, 21)}) {
+        QWidget window;
+        window.resize(size);
+        ClipToRoundedRect(window, 40, 40);
+        const int w = size.width(), h = size.height(), ew = qMin(40, w), eh = qMin(40, h);
+        QRegion expected(ew / 2, 0, w - ew / 2 * 2, h);
+        expected += QRegion(0, eh / 2, w, h - eh / 2 * 2);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w - ew, 0), QPoint(0, h - eh), QPoint(w - ew, h - eh)})
+            expected += QRegion(corner.x(), corner.y(), ew, eh, QRegion::Ellipse);
+        EXPECT_EQ(window.mask(), expected) << w << "x" << h;
+    }
+}
+
 TEST(BorderlessWindowTest, DraggedByItsBodyNotByAPanel)
 {
     QWidget window(nullptr, Qt::FramelessWindowHint);

@@ -594,3 +594,26 @@ TEST(GradientProgressBar, DrawsEveryPixelAsQtsPanelAndCentredTextWould)
         }
     }
 }
+
+// One bar stepping through the start-up's values (its shade made once) looks at each step as a
+// bar drawn afresh; a new size or new colours make a new shade.
+TEST(GradientProgressBar, KeepsLookingRightStepByStep)
+{
+    GradientProgressBar bar;
+    bar.setStartColor(QColor(0, 0, 128));
+    bar.setEndColor(Qt::white);
+    bar.setRange(0, 100);
+    bar.resize(257, 16);
+    for (const int value : {10, 28, 34, 40, 46, 52, 58, 64, 70, 82, 88, 94, 100}) {
+        bar.setValue(value);
+        EXPECT_EQ(Render(bar), ReferenceBar(bar)) << value;
+    }
+    bar.resize(120, 20);
+    EXPECT_EQ(Render(bar), ReferenceBar(bar)) << "resized";
+    bar.setShowPercentage(false);
+    bar.setEndColor(Qt::yellow);
+    const QColor end = Render(bar).pixelColor(bar.width() - kFrame - 1, bar.height() / 2);
+    EXPECT_GT(end.red(), 200);
+    EXPECT_GT(end.green(), 200);
+    EXPECT_LT(end.blue(), 60) << "recoloured";
+}

@@ -189,6 +189,8 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
     EXPECT_EQ(OKBottomDlg->BitBtn1, nullptr);
     ASSERT_TRUE(Tip && Me && kTime);
     EXPECT_EQ(Tip->Label2, nullptr);
+    ASSERT_TRUE(Analys);
+    EXPECT_EQ(Analys->Label1, nullptr);
     EXPECT_EQ(Me->dxfColorButton1, nullptr);
     EXPECT_EQ(kTime->dxfTimer, nullptr);
     EXPECT_FALSE(kTime->mask().isEmpty()) << "the timer's creation rounds its corners";
@@ -216,7 +218,8 @@ TEST_F(StartupWindowTest, TheUnshownWindowsRunTheirCreationAndBuildTheirControls
     ASSERT_NE(result->ResultLabel("Label2"), nullptr);
     EXPECT_NE(result->SpeedButton1, nullptr);
     for (QWidget* window : std::initializer_list<QWidget*>{Horoscop.data(), Bio.data(), Opt.data(), Syst.data(), Assistance.data(),
-                                                           OKBottomDlg.data(), Open.data(), Tip.data(), kTime.data()}) {
+                                                           OKBottomDlg.data(), Open.data(), Tip.data(), kTime.data(),
+                                                           Analys.data()}) {
         SCOPED_TRACE(window->objectName().toStdString());
         window->show();
         EXPECT_GT(window->findChildren<QWidget*>().size(), 3);

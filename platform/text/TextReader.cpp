@@ -26,13 +26,13 @@ std::size_t MemorySource::Read(char* buffer, std::size_t size)
     return n;
 }
 
-TextLineReader::TextLineReader(ByteSource& source) : source_(source), buffer_(kBufferSize) {}
+TextLineReader::TextLineReader(ByteSource& source) : source_(source), buffer_(new char[kBufferSize]) {}
 
 bool TextLineReader::Refill()
 {
     if (exhausted_)
         return false;
-    len_ = source_.Read(buffer_.data(), buffer_.size());
+    len_ = source_.Read(buffer_.get(), kBufferSize);
     pos_ = 0;
     if (len_ == 0)
         exhausted_ = true;
@@ -59,11 +59,11 @@ std::string TextLineReader::ReadLine()
         if (pos_ == len_ && !Refill())
             return line;
         // Copy the run of ordinary bytes in one go; stop at a line-break byte.
-        const char* begin = buffer_.data() + pos_;
-        const char* end = buffer_.data() + len_;
+        const char* begin = buffer_.get() + pos_;
+        const char* end = buffer_.get() + len_;
         const char* p = FirstBreak(begin, end);
         line.append(begin, p);
-        pos_ = static_cast<std::size_t>(p - buffer_.data());
+        pos_ = static_cast<std::size_t>(p - buffer_.get());
         if (p == end)
             continue;
         const char brk = *p;

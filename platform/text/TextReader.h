@@ -2,6 +2,7 @@
 
 #include "platform/text/ByteSource.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ private:
     bool Refill();
 
     ByteSource& source_;
-    std::vector<char> buffer_;
+    // Not cleared before use: every byte read is written by the source first.
+    std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     bool exhausted_ = false;

@@ -13,10 +13,12 @@ void ClipToRoundedRect(QWidget& window, int ellipseWidth, int ellipseHeight)
     const int eh = qMin(ellipseHeight, h);
     QRegion region(ew / 2, 0, w - ew / 2 * 2, h);
     region += QRegion(0, eh / 2, w, h - eh / 2 * 2);
-    region += QRegion(0, 0, ew, eh, QRegion::Ellipse);
-    region += QRegion(w - ew, 0, ew, eh, QRegion::Ellipse);
-    region += QRegion(0, h - eh, ew, eh, QRegion::Ellipse);
-    region += QRegion(w - ew, h - eh, ew, eh, QRegion::Ellipse);
+    // One ellipse, moved to each corner: working out an ellipse's spans is the costly part.
+    const QRegion corner(0, 0, ew, eh, QRegion::Ellipse);
+    region += corner;
+    region += corner.translated(w - ew, 0);
+    region += corner.translated(0, h - eh);
+    region += corner.translated(w - ew, h - eh);
     window.setMask(region);
 }
 

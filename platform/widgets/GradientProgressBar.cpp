@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Accessibility.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextLayout>
@@ -130,10 +131,28 @@ void GradientProgressBar::paintEvent(QPaintEvent*)
     const qint64 span = qint64(maximum_) - minimum_;
     const int filledWidth = span == 0 ? 0 : int(inner.width() * (qint64(value_) - minimum_) / span);
     const QRect filled(inner.left(), inner.top(), filledWidth, inner.height());
-    QLinearGradient shade(inner.left(), 0, inner.left() + inner.width(), 0);
-    shade.setColorAt(0, startColor_);
-    shade.setColorAt(1, endColor_);
-    painter.fillRect(filled, shade);
+    const bool opaque = startColor_.alpha() == 255 && endColor_.alpha() == 255;
+    if (opaque && painter.device()->devicePixelRatio() == 1.0) {
+        if (shade_.size() != inner.size() || shadeStart_ != startColor_ || shadeEnd_ != endColor_) {
+            QImage image(inner.size(), QImage::Format_RGB32);
+            QPainter shadePainter(&image);
+            QLinearGradient shade(0, 0, inner.width(), 0);
+            shade.setColorAt(0, startColor_);
+            shade.setColorAt(1, endColor_);
+            shadePainter.fillRect(image.rect(), shade);
+            shadePainter.end();
+            shade_ = QPixmap::fromImage(image);
+            shadeStart_ = startColor_;
+            shadeEnd_ = endColor_;
+        }
+        if (filledWidth > 0)
+            painter.drawPixmap(filled.topLeft(), shade_, QRect(0, 0, filledWidth, inner.height()));
+    } else {
+        QLinearGradient shade(inner.left(), 0, inner.left() + inner.width(), 0);
+        shade.setColorAt(0, startColor_);
+        shade.setColorAt(1, endColor_);
+        painter.fillRect(filled, shade);
+    }
 
     if (!showPercentage_)
         return;

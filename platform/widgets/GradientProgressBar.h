@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 // A progress gauge in a sunken frame. The shading runs from the start colour at the left edge to
@@ -51,4 +52,8 @@ private:
     QColor startColor_{0, 0, 128};
     QColor endColor_{255, 255, 255};
     bool showPercentage_ = true;
+    // The whole shade at the bar's inside, made once for its size and colours: each step then
+    // copies its filled part instead of working out the gradient again.
+    QPixmap shade_;
+    QColor shadeStart_, shadeEnd_;
 };
