@@ -47,6 +47,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
@@ -141,6 +142,11 @@ QLabel* Caption(QWidget* parent, const QString& text, QPoint at)
 // Small pictures for the two window commands that Windows puts into the caption.
 QIcon CaptionGlyph(bool roll)
 {
+    // Drawn once each: the caption buttons and the window menu's items show the same two.
+    const QString key = roll ? QStringLiteral("ortavi-caption-roll") : QStringLiteral("ortavi-caption-topmost");
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return QIcon(cached);
     QPixmap pixmap(12, 12);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -155,6 +161,8 @@ QIcon CaptionGlyph(bool roll)
         p.setBrush(QColor(0, 0, 128));
         p.drawRect(QRectF(1.5, 5.5, 7, 5));
     }
+    p.end();
+    QPixmapCache::insert(key, pixmap);
     return QIcon(pixmap);
 }
 

@@ -48,6 +48,15 @@ TEST(LineCipherTest, PairingStartsAtTheSecondKeyCharacterAndWraps)
     EXPECT_EQ(Scrambled(std::string(8, '\0'), "ZEBROLM"), "EBROLMZE");
     EXPECT_EQ(Scrambled(Scrambled("Овен: огонь")), "Овен: огонь");
     EXPECT_EQ(Scrambled(""), "");
+    // Long lines, keys taking turns: every byte pairs by the rule, however far along.
+    for (const std::string& key : {std::string("ZEBROLM"), kKey, std::string("Q")})
+        for (const std::size_t length : {255, 256, 257, 1000}) {
+            const std::string zeros(length, '\0');
+            const std::string keyed = Scrambled(zeros, key);
+            ASSERT_EQ(keyed.size(), length);
+            for (std::size_t j = 0; j < length; ++j)
+                ASSERT_EQ(keyed[j], key[(j + 1) % key.size()]) << key << " " << length << " at " << j;
+        }
     std::string line = "x";
     EXPECT_THROW(ScrambleLine(line, ""), std::invalid_argument);
 }
