@@ -219,10 +219,11 @@ private:
 
 namespace {
 
-// The program icon's sizes: those a title bar, a task bar and the tray draw it at are there from
-// the start; the large ones (a task switcher's), most of the decoding, once the main window shows.
-constexpr int kFirstIconSizes[] = {16, 22, 24, 32, 48};
-constexpr int kLaterIconSizes[] = {64, 128, 256};
+// The program icon's sizes: those a title bar and a task bar draw it at are there from the
+// start; the others (the tray's, a task switcher's), most of the decoding, once the main window
+// shows. The tray follows the icon.
+constexpr int kFirstIconSizes[] = {16, 32, 48};
+constexpr int kLaterIconSizes[] = {22, 24, 64, 128, 256};
 
 qint64 g_firstProgramIcon = 0;
 

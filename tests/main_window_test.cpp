@@ -397,10 +397,10 @@ TEST(MainWindowIconTest, TheLargeIconSizesComeOnceTheWindowHasPainted)
     };
     {
         TForm1 form;
-        EXPECT_EQ(sizes(), (QList<int>{16, 22, 24, 32, 48}));
+        EXPECT_EQ(sizes(), (QList<int>{16, 32, 48}));
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sizes() == QList<int>{16, 22, 24, 32, 48, 64, 128, 256}; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sizes() == QList<int>{16, 32, 48, 22, 24, 64, 128, 256}; }));
     }
     // An icon set by someone else is neither replaced nor added to.
     QPixmap own(20, 20);

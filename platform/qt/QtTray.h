@@ -2,6 +2,8 @@
 
 #include "platform/services/Tray.h"
 
+#include <QIcon>
+
 #include <memory>
 
 class QSystemTrayIcon;
@@ -19,6 +21,8 @@ public:
     // Only while the desktop has a tray to show it in.
     bool IsShown() const override;
     void SetClickHandler(std::function<void(Click)> handler) override;
+    // The picture the icon has (null before the first Show).
+    QIcon Picture() const;
 
 private:
     std::unique_ptr<QSystemTrayIcon> icon_;

@@ -60,10 +60,6 @@ void DrawBorderPicture(QPainter* painter, const QRect& frame, const QPixmap& pic
     const qreal topY = 0.5 * (top + innerTop), bottomY = 0.5 * (innerBottom + bottom);
     const qreal stretchX = inner.width() / qreal(middleWidth), stretchY = inner.height() / qreal(middleHeight);
     const QPainter::PixmapFragment edges[] = {
-        fragment(leftX, topY, 0, 0, m, m, 1, 1),
-        fragment(rightX, topY, w - m, 0, m, m, 1, 1),
-        fragment(leftX, bottomY, 0, h - m, m, m, 1, 1),
-        fragment(rightX, bottomY, w - m, h - m, m, m, 1, 1),
         fragment(midX, topY, m, 0, middleWidth, m, stretchX, 1),
         fragment(midX, bottomY, m, h - m, middleWidth, m, stretchX, 1),
         fragment(leftX, midY, 0, m, m, middleHeight, 1, stretchY),
@@ -72,6 +68,11 @@ void DrawBorderPicture(QPainter* painter, const QRect& frame, const QPixmap& pic
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     if (antialiased && painter->combinedTransform().type() != QTransform::TxNone)
         painter->setRenderHint(QPainter::Antialiasing, false);
+    // The corners are not stretched: copied as they are.
+    painter->drawPixmap(frame.left(), frame.top(), picture, 0, 0, m, m);
+    painter->drawPixmap(inner.right() + 1, frame.top(), picture, w - m, 0, m, m);
+    painter->drawPixmap(frame.left(), inner.bottom() + 1, picture, 0, h - m, m, m);
+    painter->drawPixmap(inner.right() + 1, inner.bottom() + 1, picture, w - m, h - m, m, m);
     painter->drawPixmapFragments(edges, int(std::size(edges)), picture);
     painter->drawTiledPixmap(inner, picture.copy(m, m, middleWidth, middleHeight));
     if (antialiased)
