@@ -2,6 +2,7 @@
 #include "platform/widgets/FormRoller.h"
 #include "platform/widgets/FormTopmost.h"
 #include "platform/widgets/Pictures.h"
+#include "support/TestSupport.h"
 #include "platform/widgets/ShowHideAnimation.h"
 
 #include <QApplication>
@@ -145,6 +146,28 @@ TEST(DeferredIcon, AsksForItsPictureOnceAndOnlyWhenItIsNeeded)
     EXPECT_EQ(icon.pixmap(16).toImage().pixel(3, 3), QColor(Qt::red).rgb());
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(IconWhenDrawn([] { return QIcon(); }).isNull());
+}
+
+// Our plain pictures are copied rather than decoded: they read as Qt's own netpbm reader reads
+// them; a file that is not one of them is left to that reader.
+TEST(PlainPictures, ReadAsQtReadsThem)
+{
+    TempDir dir;
+    std::string plain = "P6\n7 5\n255\n";
+    for (int i = 0; i < 7 * 5 * 3; ++i)
+        plain += static_cast<char>((i * 37 + 11) % 256);
+    std::string ascii = "P3\n2 1\n255\n255 0 0  0 0 255\n";
+    for (const auto& [name, bytes] : {std::pair{"plain.ppm", plain}, std::pair{"ascii.ppm", ascii}}) {
+        SCOPED_TRACE(name);
+        const QString file = QString::fromStdString((dir / name).string());
+        WriteBytes(dir / name, bytes);
+        const QImage read = ReadPicture(file, "ppm").toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage qts = QImage(file, "PPM").convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(qts.isNull());
+        EXPECT_EQ(read, qts);
+    }
+    WriteBytes(dir / "short.ppm", "P6\n7 5\n255\n\x01\x02");
+    EXPECT_TRUE(ReadPicture(QString::fromStdString((dir / "short.ppm").string()), "ppm").isNull());
 }
 
 TEST(FormRollerBehaviour, TurningRoundMidWayEndsAtTheOriginalHeight)

@@ -7,7 +7,49 @@
 #include <QLabel>
 #include <QPixmapCache>
 
+#include <cctype>
+#include <cstring>
+
 #include <utility>
+
+namespace {
+
+// A binary netpbm picture (P6, 8 bits a channel) as we write them: its rows are the bytes of
+// an RGB888 image, copied as they are. Null where the file is not one.
+QImage ReadPlainPixels(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = in.readAll();
+    qsizetype at = 0;
+    auto number = [&]() -> int {
+        while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])))
+            ++at;
+        int value = 0;
+        const qsizetype from = at;
+        while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at])) && value < 100000)
+            value = value * 10 + (bytes[at++] - '0');
+        return at > from ? value : -1;
+    };
+    if (!bytes.startsWith("P6"))
+        return {};
+    at = 2;
+    const int width = number(), height = number(), depth = number();
+    if (width <= 0 || height <= 0 || depth != 255 || at >= bytes.size() ||
+        !std::isspace(static_cast<unsigned char>(bytes[at])))
+        return {};
+    ++at;
+    const qsizetype row = qsizetype(width) * 3;
+    if (bytes.size() - at < row * height)
+        return {};
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + at + y * row, static_cast<std::size_t>(row));
+    return image;
+}
+
+} // namespace
 
 QPixmap ReadPicture(const QString& file, const char* format)
 {
@@ -15,6 +57,15 @@ QPixmap ReadPicture(const QString& file, const char* format)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
+    if (qstrcmp(format, "ppm") == 0) {
+        // Our own plain pictures are copied, not decoded: the window tile is read at every start.
+        const QImage plain = ReadPlainPixels(file);
+        if (!plain.isNull()) {
+            picture = QPixmap::fromImage(plain);
+            QPixmapCache::insert(key, picture);
+            return picture;
+        }
+    }
     QImageReader reader(file, format);
     reader.setAutoDetectImageFormat(false);
     picture = QPixmap::fromImage(reader.read());
