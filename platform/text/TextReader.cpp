@@ -55,9 +55,16 @@ bool TextLineReader::AtEnd()
 std::string TextLineReader::ReadLine()
 {
     std::string line;
+    ReadLineInto(line);
+    return line;
+}
+
+void TextLineReader::ReadLineInto(std::string& line)
+{
+    line.clear();
     for (;;) {
         if (pos_ == len_ && !Refill())
-            return line;
+            return;
         // Copy the run of ordinary bytes in one go; stop at a line-break byte.
         const char* begin = buffer_.get() + pos_;
         const char* end = buffer_.get() + len_;
@@ -69,11 +76,11 @@ std::string TextLineReader::ReadLine()
         const char brk = *p;
         ++pos_;
         if (brk == '\n')
-            return line;
+            return;
         // A CR: it ends the line only together with a following LF, else it is dropped.
         if (Peek() == '\n') {
             ++pos_;
-            return line;
+            return;
         }
     }
 }
@@ -82,7 +89,8 @@ bool TextLineReader::Next(std::string& line)
 {
     if (AtEnd())
         return false;
-    line = ReadLine();
+    // Into the caller's string: its room is used again from line to line.
+    ReadLineInto(line);
     return true;
 }
 

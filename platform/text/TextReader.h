@@ -23,6 +23,7 @@ public:
     bool Next(std::string& line);
 
 private:
+    void ReadLineInto(std::string& line);
     int Peek();
     bool Refill();
 
