@@ -157,10 +157,13 @@ void TNameDay::BuildPages()
             const QSignalBlocker quiet(abfDatePanel1);
             abfDatePanel1->setDate(pending.Date);
         }
-        Fill(ListBox3, Sorted(pending.DayNames));
-        ShowGreeting(pending.Greeting);
-        // Read from the calendar the start-up decoded, as the date page reads it at any time.
-        RunGuarded([this] { FillNameLists(TextList(Sorted(ListNames()))); });
+        RunGuarded([this, date = pending.Date] {
+            const std::vector<std::string> names =
+                DayToNames(static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()));
+            Fill(ListBox3, Sorted(names));
+            ShowGreeting(Text(GreetingText(names)));
+            FillNameLists(TextList(Sorted(ListNames())));
+        });
     }
 }
 
@@ -292,14 +295,11 @@ void TNameDay::FormCreate()
         }
         abfDatePanel1Change();
     } else {
-        // The calendar is decoded and today is looked up now, so that a missing or damaged file
-        // is reported now; the pages show the answers when they are built, and read the list of
-        // all names then (the most work of the lookups, needed only by the pages).
+        // The calendar is decoded now, so that a missing file is reported now; the controls,
+        // built when the window is first shown, look up the start-up's day and all the names
+        // in the decoded copy then, as the date page does at any time.
         pending_.emplace();
         pending_->Date = today;
-        pending_->DayNames = DayToNames(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month()));
-        // The greeting names the same day.
-        pending_->Greeting = Text(GreetingText(pending_->DayNames));
     }
 
     if (!pending_)

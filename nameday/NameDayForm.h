@@ -68,12 +68,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the creation handler read for controls not built yet (the start-up's instance builds
+    // What the creation handler set for controls not built yet (the start-up's instance builds
     // them only if it is shown).
     struct PendingPages {
         std::chrono::year_month_day Date;
-        std::vector<std::string> DayNames;
-        QString Greeting;
     };
 
     void BuildGreeting();
