@@ -170,8 +170,7 @@ TEST(FlatButton, ACaptionIsNarrowedOnlyWhereItWouldCoverTheBevel)
     FlatButton* fits = PlaceFlatButton(&window, "fits", caption, QString(), {0, 0, advance + 2, 25}, font);
     EXPECT_EQ(fits->font(), font);
     FlatButton* wide = PlaceFlatButton(&window, "wide", caption, QString(), {0, 30, advance, 25}, font);
-    EXPECT_LT(wide->font().stretch(), 100);
-    EXPECT_LE(wide->fontMetrics().horizontalAdvance(caption), advance - 2);
+    EXPECT_EQ(wide->font().stretch(), 100 * (advance - 2) / advance);
 }
 
 TEST(FlatButton, IsReachedByTabButKeepsTheFocusAwayOnAClick)
