@@ -10,8 +10,10 @@
 
 int main(int argc, char** argv)
 {
+    FontConfigurationWarmUp fontConfiguration;
     OrtaviApplication app(argc, argv);
     InstallQtTranslation();
+    fontConfiguration.Wait();
     InstallFonts();
     QtServices services;
 

@@ -261,8 +261,12 @@ TEST_F(ChartWindowTest, TheKeysAndAScreenReaderStepOneDayAsTheMouseDoes)
         Choose(2020y / 2 / 28);
         FlatButton* button = row.forward ? chart->SpeedButton1 : chart->SpeedButton2;
         row.press(button);
-        QTest::qWait(150); // a reader's press lets the button show itself pressed first
-        EXPECT_EQ(Chosen(), row.forward ? 2020y / 2 / 29 : 2020y / 2 / 27);
+        // A reader's press lets the button show itself pressed first (a tenth of a second, longer
+        // on a busy machine); then exactly one day, and no more.
+        const auto expected = row.forward ? 2020y / 2 / 29 : 2020y / 2 / 27;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Chosen() == expected; }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(Chosen(), expected);
     }
     EXPECT_FALSE(chart->BioTimerInc->isActive());
     EXPECT_FALSE(chart->BioTimerDec->isActive());

@@ -6,6 +6,12 @@
 #include <QHash>
 #include <QTranslator>
 
+#ifdef ORTAVI_FONTCONFIG
+#include <dlfcn.h>
+
+#include <thread>
+#endif
+
 namespace {
 const QString kComicSans = QStringLiteral("Comic Sans MS");
 
@@ -18,6 +24,39 @@ QHash<QString, QString>& StandIns()
     return standIns;
 }
 } // namespace
+
+#ifdef ORTAVI_FONTCONFIG
+// fontconfig is the library Qt's font database has loaded already; it is found there rather
+// than linked again, which would put it ahead of Qt's libraries in every symbol lookup.
+struct FontConfigurationWarmUp::Worker {
+    std::thread thread{[] {
+        if (void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+            using Init = int (*)();
+            if (auto init = reinterpret_cast<Init>(dlsym(library, "FcInit")))
+                init();
+            dlclose(library);
+        }
+    }};
+};
+#else
+struct FontConfigurationWarmUp::Worker {};
+#endif
+
+FontConfigurationWarmUp::FontConfigurationWarmUp() : worker_(new Worker) {}
+
+FontConfigurationWarmUp::~FontConfigurationWarmUp()
+{
+    Wait();
+    delete worker_;
+}
+
+void FontConfigurationWarmUp::Wait()
+{
+#ifdef ORTAVI_FONTCONFIG
+    if (worker_->thread.joinable())
+        worker_->thread.join();
+#endif
+}
 
 bool InstallQtTranslation()
 {
