@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the program's own pictures (the window tile and two small pictures) as PNG files.
+"""Draws the program's own pictures: the window tile as netpbm pixels, two small pictures as PNG files.
 
 Run it from the repository root: python3 tools/art/make_pictures.py app/resources
 The pictures are committed; this script is how they were made and how to change them.
