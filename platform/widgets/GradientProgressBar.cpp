@@ -1,11 +1,11 @@
 #include "platform/widgets/GradientProgressBar.h"
 
 #include "platform/widgets/Accessibility.h"
+#include "platform/widgets/LaidOutLine.h"
 
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTextLayout>
 #include <qdrawutil.h>
 
 namespace {
@@ -161,22 +161,13 @@ void GradientProgressBar::paintEvent(QPaintEvent*)
     const QColor onFilled = middle.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
     // The text is laid out once and drawn twice, where drawText would lay it out for each
     // colour; it lands where drawText(inner, Qt::AlignCenter, text) puts it.
-    QTextLayout layout(percentText(), painter.font(), painter.device());
-    layout.setCacheEnabled(true);
-    QTextOption option = layout.textOption();
-    option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    const QPointF at(inner.x() + (inner.width() - line.horizontalAdvance()) / 2,
-                     inner.y() + (inner.height() - (line.ascent() + line.descent())) / 2);
+    const LaidOutLine line(percentText(), painter.font(), painter.device());
+    const QPointF at(inner.x() + (inner.width() - line.advance()) / 2,
+                     inner.y() + (inner.height() - line.height()) / 2);
     painter.setClipRect(filled);
     painter.setPen(onFilled);
-    line.draw(&painter, at);
+    line.draw(painter, at);
     painter.setClipRect(QRect(filled.right() + 1, inner.top(), inner.width() - filledWidth, inner.height()));
     painter.setPen(pal.color(QPalette::WindowText));
-    line.draw(&painter, at);
+    line.draw(painter, at);
 }

@@ -1,6 +1,6 @@
 #include "platform/widgets/Hints.h"
 
-#include "platform/widgets/GroupFrame.h"
+#include "platform/widgets/BorderPicture.h"
 #include "platform/widgets/Pictures.h"
 
 #include <QApplication>
@@ -19,6 +19,8 @@
 
 namespace {
 
+// The application's style over the desktop's: it answers the hint pause, and spares the start-up
+// two costly lookups of the style it wraps (the group-box frame, the menu bar's arrow).
 class HintStyle final : public QProxyStyle {
 public:
     HintStyle(QStyle* base, const HintService* service) : QProxyStyle(base), service_(service) {}

@@ -1,10 +1,10 @@
 #include "platform/widgets/Label3D.h"
 
 #include "platform/widgets/Accessibility.h"
+#include "platform/widgets/LaidOutLine.h"
 
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
 
 namespace {
 
@@ -125,28 +125,19 @@ void Label3D::paintEvent(QPaintEvent*)
     }
     // One line is laid out once and stamped at every step, where drawText would lay it out for
     // each stamp; it lands where drawText(textRect, flags, text) puts it.
-    QTextLayout layout(text_, painter.font(), painter.device());
-    layout.setCacheEnabled(true);
-    QTextOption option = layout.textOption();
-    option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
+    const LaidOutLine line(text_, painter.font(), painter.device());
     qreal left = 0;
     if (flags & Qt::AlignRight)
-        left = textRect.width() - line.horizontalAdvance();
+        left = textRect.width() - line.advance();
     else if (flags & Qt::AlignHCenter)
-        left = (textRect.width() - line.horizontalAdvance()) / 2;
+        left = (textRect.width() - line.advance()) / 2;
     const QPointF at(textRect.x() + left, textRect.y());
     for (int step = depth_; step >= 1; --step) {
         painter.setPen(shadowColorAt(step));
-        line.draw(&painter, at + QPointF(dx * step, dy * step));
+        line.draw(painter, at + QPointF(dx * step, dy * step));
     }
     painter.setPen(textColor_);
-    line.draw(&painter, at);
+    line.draw(painter, at);
 }
 
 void Label3D::changeLook()

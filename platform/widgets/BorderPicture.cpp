@@ -1,4 +1,4 @@
-#include "platform/widgets/GroupFrame.h"
+#include "platform/widgets/BorderPicture.h"
 
 #include <QImage>
 #include <QPainter>
